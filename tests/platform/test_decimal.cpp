@@ -1,0 +1,215 @@
+#include "platform/decimal.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace platform {
+namespace {
+
+Real runtime(Real x) {
+  volatile Real v = x;
+  return v;
+}
+
+template <std::size_t N>
+std::array<uint8_t, N> bytes_of(const uint8_t (&bcd)[N]) {
+  std::array<uint8_t, N> out{};
+  for (std::size_t i = 0; i < N; ++i) out[i] = bcd[i];
+  return out;
+}
+
+TEST(DecimalBytes, StoreWritesPackedBcdWithSignNibble) {
+  struct Case {
+    int64_t scaled;
+    std::array<uint8_t, 4> bytes;
+  };
+  const std::vector<Case> cases = {
+      {1234567, {0x01, 0x23, 0x45, 0x67}},
+      {-235, {0x80, 0x00, 0x02, 0x35}},
+      {0, {0x00, 0x00, 0x00, 0x00}},
+      {9999999, {0x09, 0x99, 0x99, 0x99}},
+      {-9999999, {0x89, 0x99, 0x99, 0x99}},
+      {100, {0x00, 0x00, 0x01, 0x00}},
+  };
+  for (const auto& c : cases) {
+    Decimal<7, 2> d{};
+    ASSERT_EQ(d.store_scaled(c.scaled), StoreStatus::ok);
+    EXPECT_EQ(bytes_of(d.bcd), c.bytes) << c.scaled;
+    EXPECT_EQ(d.scaled(), c.scaled);
+  }
+  Decimal<5, 2> small{};
+  ASSERT_EQ(small.store(runtime(-999.99L)), StoreStatus::ok);
+  EXPECT_EQ(bytes_of(small.bcd), (std::array<uint8_t, 3>{0x89, 0x99, 0x99}));
+}
+
+TEST(DecimalBytes, AnyNonzeroSignNibbleReadsAsNegative) {
+  for (const uint8_t sign : {0x10, 0x30, 0x80, 0xF0}) {
+    const Decimal<5, 2> d{{static_cast<uint8_t>(sign | 0x01), 0x23, 0x45}};
+    EXPECT_EQ(d.scaled(), -12345) << int(sign);
+  }
+  const Decimal<5, 2> minus_zero{{0x80, 0x00, 0x00}};
+  const Decimal<5, 2> zero{{0x00, 0x00, 0x00}};
+  EXPECT_EQ(minus_zero.scaled(), 0);
+  EXPECT_TRUE(minus_zero == zero);
+  const Decimal<5, 2> one_hundredth{{0x00, 0x00, 0x01}};
+  EXPECT_FALSE(one_hundredth == zero);
+}
+
+TEST(DecimalBytes, HighestAndCleared) {
+  Decimal<7, 2> d{};
+  d.set_highest();
+  EXPECT_EQ(bytes_of(d.bcd), (std::array<uint8_t, 4>{0x09, 0x99, 0x99, 0x99}));
+  EXPECT_EQ(d.scaled(), 9999999);
+  d.clear();
+  EXPECT_EQ(bytes_of(d.bcd), (std::array<uint8_t, 4>{}));
+  Decimal<5, 2> damaged{{0x0F, 0xAB, 0x12}};  // digit nibbles above 9
+  EXPECT_EQ(damaged.scaled(), 99912);
+}
+
+TEST(DecimalStore, HalvesGoUpAtTheDeclaredPlaces) {
+  struct Case {
+    Real x;
+    int64_t scaled;
+  };
+  const Real one = runtime(1);
+  const std::vector<Case> cases = {
+      {runtime(2.345L), 235},
+      {runtime(-2.345L), -234},
+      {one / 3, 33},
+      {one * 2 / 3, 67},
+      {-one * 2 / 3, -67},
+      {runtime(0.005L), 1},
+      {runtime(-0.005L), 0},
+      {runtime(-0.0051L), -1},
+      {runtime(999.994999L), 99999},
+      {runtime(1e-30L), 0},
+      {runtime(-1e-30L), 0},
+      // read back just below their value, stored back unchanged
+      {scaled_to_real(235, 2), 235},
+      {scaled_to_real(-703, 2), -703},
+  };
+  for (const auto& c : cases) {
+    Decimal<5, 2> d{};
+    EXPECT_EQ(d.store(c.x), StoreStatus::ok) << c.x;
+    EXPECT_EQ(d.scaled(), c.scaled) << c.x;
+  }
+}
+
+TEST(DecimalStore, ComputedValuesJustBelowAHalfStillRoundUp) {
+  // A six-month mean of 7.00 x 5 and 7.03: 7.005, computed just below it.
+  std::vector<Decimal<5, 2>> months(6);
+  for (auto& m : months) ASSERT_EQ(m.store(runtime(7)), StoreStatus::ok);
+  ASSERT_EQ(months[5].store_scaled(703), StoreStatus::ok);
+  Real sum = 0;
+  for (const auto& m : months) sum += m.value();
+  const Real mean = sum / 6;
+  ASSERT_LT(mean * 1000, 7005.0L);
+  Decimal<5, 2> stored{};
+  ASSERT_EQ(stored.store(mean), StoreStatus::ok);
+  EXPECT_EQ(stored.scaled(), 701);
+
+  // A stock period from 400.00 to 420.00 with a 3.00 % dividend ends at
+  // 106.5, computed just below it, and prints as 107.
+  Decimal<7, 2> sp1{}, sp7{};
+  Decimal<5, 2> dividend{};
+  ASSERT_EQ(sp1.store(runtime(400)), StoreStatus::ok);
+  ASSERT_EQ(sp7.store(runtime(420)), StoreStatus::ok);
+  ASSERT_EQ(dividend.store(runtime(3)), StoreStatus::ok);
+  const Real r = (sp7.value() / sp1.value() - 1) * 100 + dividend.value() / 2;
+  const Real end_value = runtime(100) * (1 + r / 100);
+  ASSERT_LT(end_value, 106.5L);
+  Decimal<15, 0> whole{};
+  ASSERT_EQ(whole.store(end_value), StoreStatus::ok);
+  EXPECT_EQ(whole.scaled(), 107);
+}
+
+TEST(DecimalStore, RoundsToFifteenSignificantDigitsFirst) {
+  // 1.0000000000000049 has 17 significant digits; its 15-digit form is 1.
+  const Real x = runtime(1) + runtime(49) / runtime(1e16L);
+  EXPECT_EQ(round_to_places(x, 15), 1'000'000'000'000'000);
+  EXPECT_EQ(round_to_places(x, 14), 100'000'000'000'000);
+  EXPECT_EQ(round_to_places(runtime(123456789012345.6L), 0), 123456789012346);
+  EXPECT_EQ(round_to_places(runtime(1234567890123456.0L), 0), 1234567890123460);
+}
+
+TEST(DecimalStore, EveryFiveDigitValueSurvivesReadAndStore) {
+  Decimal<5, 2> d{};
+  for (int64_t n = -99999; n <= 99999; ++n) {
+    ASSERT_EQ(d.store_scaled(n), StoreStatus::ok);
+    const Real read = d.value();
+    ASSERT_EQ(d.store(read), StoreStatus::ok);
+    ASSERT_EQ(d.scaled(), n);
+  }
+}
+
+TEST(DecimalStore, RefusesWhatDoesNotFitAndKeepsTheOldValue) {
+  const Real inf = std::numeric_limits<Real>::infinity();
+  struct Case {
+    Real x;
+    StoreStatus status;
+  };
+  const std::vector<Case> cases = {
+      {runtime(1000), StoreStatus::overflow},
+      {runtime(999.995L), StoreStatus::overflow},  // rounds to 1000.00
+      {runtime(-1000), StoreStatus::overflow},
+      {runtime(1e300L), StoreStatus::overflow},
+      {inf, StoreStatus::invalid},
+      {-inf, StoreStatus::invalid},
+      {std::numeric_limits<Real>::quiet_NaN(), StoreStatus::invalid},
+  };
+  for (const auto& c : cases) {
+    Decimal<5, 2> d{};
+    ASSERT_EQ(d.store_scaled(4242), StoreStatus::ok);
+    EXPECT_EQ(d.store(c.x), c.status) << c.x;
+    EXPECT_EQ(d.scaled(), 4242) << c.x;
+  }
+  Decimal<5, 2> d{};
+  EXPECT_EQ(d.store_scaled(100000), StoreStatus::overflow);
+  EXPECT_EQ(d.store_scaled(-100000), StoreStatus::overflow);
+  EXPECT_EQ(round_to_places(runtime(999999999999999999.0L), 0), std::nullopt);  // 19 digits once rounded
+  EXPECT_EQ(round_to_places(runtime(1e16L), 2), std::nullopt);
+  EXPECT_EQ(round_to_places(runtime(1e15L), 2), 100'000'000'000'000'000);
+}
+
+TEST(DecimalText, WritesAndReadsScaledValues) {
+  struct Case {
+    int64_t scaled;
+    int places;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {-1230, 2, "-12.30"}, {5, 2, "0.05"}, {-5, 2, "-0.05"}, {7, 0, "7"},
+      {0, 2, "0.00"},       {123456789012345678, 0, "123456789012345678"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(decimal_text(c.scaled, c.places), c.text);
+    EXPECT_EQ(parse_decimal(c.text, c.places), c.scaled) << c.text;
+  }
+}
+
+TEST(DecimalText, ParsesTypedEntryAndRefusesJunk) {
+  struct Case {
+    std::string text;
+    int places;
+    std::optional<int64_t> scaled;
+  };
+  const std::vector<Case> cases = {
+      {"12.3", 2, 1230},  {" -0.05 ", 2, -5},       {"+7", 2, 700},
+      {"", 2, 0},         {"   ", 2, 0},            {"12.", 2, 1200},
+      {".5", 2, 50},      {"007.10", 2, 710},       {"1.234", 2, std::nullopt},
+      {"1,000", 2, std::nullopt}, {"1e3", 0, std::nullopt}, {"--1", 0, std::nullopt},
+      {".", 2, std::nullopt},     {"-", 2, std::nullopt},   {"1.2.3", 2, std::nullopt},
+      {"1 2", 0, std::nullopt},   {"1234567890123456789", 0, std::nullopt},
+      {"99999999999999999.99", 2, std::nullopt}, {"999999999999999999", 0, 999999999999999999},
+      {"9999999999999999.99", 2, 999999999999999999},
+  };
+  for (const auto& c : cases) EXPECT_EQ(parse_decimal(c.text, c.places), c.scaled) << c.text;
+}
+
+}  // namespace
+}  // namespace platform
