@@ -1,0 +1,201 @@
+// Keyed files: indexed data files of fixed-size records.
+//
+// A KeyedFile joins a record declaration to its one record buffer (a
+// caller-owned packed struct) and offers the runtime's file operations as
+// methods. Each method except name(), eof(), records_file() and
+// pointer_file() sets the error state of platform/file_errors.h; the methods
+// that set it also return the code. An operation on a file that is not open,
+// other than open, create, name, build and remove, fails with 37.
+//
+//   OPEN          open(mode)        CREATE        create()
+//   CLOSE         close()           BUILD         build()
+//   EMPTY         empty()           ADD           add()
+//   PUT           put()             DELETE        delete_record()
+//   GET (key)     get_key(key)      GET (number)  get_number(n)
+//   SET (file)    set_file()        SET (file,n)  set_file_at(n)
+//   SET (key)     set_key(key)      SET (key,buf) set_key_at(key)
+//   NEXT          next()            PREVIOUS      previous()
+//   EOF           eof()             HOLD          hold(seconds)
+//   RESET (file)  reset_file(pos)   RESET (key)   reset_key(key, pos)
+//   POSITION      position_file()   POSITION key  position_key(key)
+//   POINTER       pointer_file()    POINTER key   pointer_key(key)
+//   RECORDS       records_file()    RECORDS key   records_key(key)
+//   DUPLICATE     duplicate(key)    NAME          name()
+//   REMOVE        remove()          CLEAR         clear(to), clear_field(f, to)
+// plus begin_transaction() / commit() / rollback() for callers that change
+// many records at once.
+//
+// Storage. Each file is one SQLite database named by the declaration's DOS
+// file name in the current directory. The record number is the row id; the
+// record is stored as its exact bytes, with each key's value in an indexed
+// column (a unique index for a unique key, NULL and left out of the index
+// for the zero value of an optional key). The database also holds the
+// declaration text (declaration_text); OPEN compares it: a difference gives
+// 47, a file that is no such database gives 36. The rollback journal runs
+// with synchronous=FULL: every ADD, PUT, DELETE and EMPTY outside an
+// explicit transaction is committed durably when it returns, and a commit()
+// makes the whole transaction durable at once; a killed writer leaves the
+// last committed state.
+//
+// Damaged keys: OPEN runs SQLite's integrity check; a missing key index or
+// any fault found gives 46 and leaves the file closed. BUILD rebuilds the
+// file: it copies every record into a fresh database, recomputing the key
+// columns from the record bytes, and replaces the file with it; a data part
+// that cannot be read gives 36 and leaves the file as it was.
+//
+// Sharing. OPEN takes an exclusive flock(2) on the database file, so a
+// second open of the file by this or another instance of the program fails
+// with 5 "Access Denied" while the first holds it; other programs can still
+// read the database (mode 22h, read/write, others denied write). Mode 12h
+// (exclusive) in addition keeps SQLite's exclusive lock, so no one else can
+// read it either. BUILD needs the file closed or open in mode 12h (else 63).
+//
+// Sequential access. set_file*/set_key*/reset_* choose the order (file order
+// is record-number order; key order is key value, then record number) and a
+// position in it; next() and previous() read from there; reading past either
+// end gives 33 and leaves the current record as it was. get_*, add() and
+// put() change the current record but not the sequential position. eof() is
+// true when a next() would find no record (at once after a SET on an empty
+// file) and while the file is closed.
+//
+// Positions. position_file() is the record number in decimal;
+// position_key(key) is "<key value>,<record number>"; both are empty without
+// a current record (and position_key also when the current record is not in
+// the key). reset_file/reset_key position the order so that both next() and
+// previous() read the named record (or its neighbour if it is gone); a string
+// that is not such a position gives 35.
+//
+// RECLAIM: add() gives the lowest free record number (a deleted record's
+// number first); without RECLAIM it gives one above the highest ever used
+// (empty() starts again at 1). hold() is accepted and has nothing to wait
+// for: the open file is already locked against other writers.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/file_errors.h"
+#include "platform/record_declaration.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace platform {
+
+// Access modes of open().
+inline constexpr int kModeDenyWrite = 0x22;  // read/write, others denied write
+inline constexpr int kModeExclusive = 0x12;  // read/write exclusive
+
+class KeyedFile {
+ public:
+  // `buffer` is the file's record buffer: exactly declaration.record_size
+  // bytes that outlive the KeyedFile.
+  KeyedFile(const RecordDeclaration& declaration, std::span<std::byte> buffer);
+  template <class Record>
+  KeyedFile(const RecordDeclaration& declaration, Record& record)
+      : KeyedFile(declaration, std::as_writable_bytes(std::span<Record, 1>(&record, 1))) {
+    static_assert(std::is_trivially_copyable_v<Record>);
+  }
+  ~KeyedFile();
+  KeyedFile(const KeyedFile&) = delete;
+  KeyedFile& operator=(const KeyedFile&) = delete;
+
+  const RecordDeclaration& declaration() const { return declaration_; }
+  std::span<std::byte> buffer() const { return buffer_; }
+  bool is_open() const { return db_ != nullptr; }
+
+  int open(int mode = kModeDenyWrite);
+  int create();
+  int close();
+  int build();
+  int empty();
+
+  int add();
+  int put();
+  int delete_record();
+  int get_key(KeyIndex key);
+  int get_number(std::int32_t record_number);
+
+  int set_file();
+  int set_file_at(std::int32_t record_number);
+  int set_key(KeyIndex key);
+  int set_key_at(KeyIndex key);
+  int next();
+  int previous();
+  bool eof();
+  int reset_file(std::string_view position);
+  int reset_key(KeyIndex key, std::string_view position);
+
+  std::string position_file();
+  std::string position_key(KeyIndex key);
+  std::int32_t pointer_file();
+  std::int32_t pointer_key(KeyIndex key);
+  std::int32_t records_file();
+  std::int32_t records_key(KeyIndex key);
+  bool duplicate(KeyIndex key);
+  int hold(int seconds);
+  std::string name() const;
+  int remove();
+
+  // CLEAR: touches only the buffer and sets no error code.
+  void clear(ClearTo to = ClearTo::Low);
+  void clear_field(std::size_t field, ClearTo to = ClearTo::Low);
+
+  // An explicit transaction: the operations until commit() are made durable
+  // together, or undone together by rollback() (also when the file is closed
+  // or the program ends first). Transactions do not nest (a second begin
+  // gives 5).
+  int begin_transaction();
+  int commit();
+  int rollback();
+  bool in_transaction() const { return in_transaction_; }
+
+ private:
+  // Sequential position: next() reads the first entry above `after_`,
+  // previous() the last entry below `before_` (key value, record number).
+  struct Bound {
+    std::int64_t key;
+    std::int64_t record;
+  };
+  enum class Order { File, Key };
+
+  sqlite3_stmt* statement(const std::string& sql);
+  bool require_open();
+  int succeed();
+  int fail(int code);
+  int fail_sqlite(int rc);
+  int open_locked(int lock_fd, int mode, bool check_keys);
+  int attach(int lock_fd, int mode);
+  void close_database();
+  int read_current(sqlite3_stmt* st, int key_column);
+  sqlite3_stmt* sequence_statement(bool forward);
+  int step_sequence(bool forward);
+  void bind_keys(sqlite3_stmt* st, int first_parameter);
+  std::optional<std::int64_t> buffer_key(KeyIndex key) const;
+  std::optional<std::int64_t> stored_key(KeyIndex key);
+  int rebuild();
+  int exec(const char* sql);
+
+  const RecordDeclaration& declaration_;
+  std::span<std::byte> buffer_;
+  sqlite3* db_ = nullptr;
+  int lock_fd_ = -1;
+  int mode_ = 0;
+  bool in_transaction_ = false;
+  std::unordered_map<std::string, sqlite3_stmt*> statements_;
+
+  std::int64_t current_ = 0;  // record number of the current record, 0 = none
+  Order order_ = Order::File;
+  KeyIndex order_key_ = 0;
+  Bound after_{};
+  Bound before_{};
+};
+
+}  // namespace platform
