@@ -1,0 +1,67 @@
+// Output devices of printed reports.
+//
+// A report names its device as text, the way the program's settings do:
+//   ""            the system's default printer: the CUPS `lp` command, run
+//                 directly (fork/exec, never through a shell), the report
+//                 handed to it on its standard input;
+//   "LPT1".."LPT4" parallel printers /dev/lp0.. (or /dev/usb/lp0.. when the
+//                 first does not exist);
+//   "COM1".."COM4" serial ports /dev/ttyS0.., opened without blocking and
+//                 without becoming the controlling terminal;
+//   anything else a plain file name in the current directory (no "/"),
+//                 opened for appending and created readable and writable by
+//                 its owner only.
+// Port names are matched without regard to case and trailing blanks.
+//
+// Every write to a port is bounded in time, so a port with nothing attached
+// or an offline printer cannot hang the program: a write that makes no
+// progress for `kPortWriteTimeoutMs` fails.
+//
+// For tests and unusual set-ups the environment can point a port at a file:
+// DRAV_PORT_LPT1=/some/path (likewise LPT2.., COM1..) makes that port append
+// to the named file (created, owner-only, when missing). DRAV_LP_COMMAND
+// names the program that replaces `lp` for the default printer (run without
+// arguments, with the report on its standard input).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+inline constexpr int kPortWriteTimeoutMs = 5000;
+
+// Where a device name leads.
+struct DeviceTarget {
+  enum class Kind { DefaultPrinter, ParallelPort, SerialPort, File, Invalid };
+  Kind kind = Kind::Invalid;
+  std::string path;  // device or file path; the print command for DefaultPrinter
+};
+
+// Maps a device name to its target (no system call but the existence test
+// between /dev/lpN and /dev/usb/lpN). A name that is none of the above, or a
+// file name with a "/" in it, gives Kind::Invalid.
+DeviceTarget resolve_device(std::string_view device_name);
+
+// An open device. Writes and close report failure with a system reason.
+class PrintDevice {
+ public:
+  virtual ~PrintDevice() = default;
+  // Writes all of `bytes`; false with `error` set when it could not.
+  virtual bool write(std::string_view bytes, std::string& error) = 0;
+  // Flushes and closes; false with `error` set when the output failed (for
+  // the default printer: the print command ended with a failure status).
+  virtual bool close(std::string& error) = 0;
+};
+
+// Opens a device by name. On failure returns null and sets `error` to the
+// system's reason (e.g. "/dev/lp0: No such file or directory").
+std::unique_ptr<PrintDevice> open_print_device(std::string_view device_name, std::string& error);
+
+// Readiness of a parallel printer: true when its device opens for writing
+// without blocking. Other names (serial ports, files, the default printer)
+// are never tested and count as ready.
+bool device_ready(std::string_view device_name);
+
+}  // namespace platform

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/print_device.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using platform::DeviceTarget;
+
+std::string slurp(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Sets an environment variable for the life of a test.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const std::string& value) : name_(name) { ::setenv(name, value.c_str(), 1); }
+  ~ScopedEnv() { ::unsetenv(name_); }
+
+ private:
+  const char* name_;
+};
+
+void print_to(const std::string& device, const std::string& bytes) {
+  std::string error;
+  auto out = platform::open_print_device(device, error);
+  ASSERT_TRUE(out) << error;
+  ASSERT_TRUE(out->write(bytes, error)) << error;
+  ASSERT_TRUE(out->close(error)) << error;
+}
+
+TEST(PrintDevice, NamesResolveToTheirTargets) {
+  struct Case {
+    const char* name;
+    DeviceTarget::Kind kind;
+    const char* path;
+  } cases[] = {
+      {"COM1", DeviceTarget::Kind::SerialPort, "/dev/ttyS0"},
+      {"com4  ", DeviceTarget::Kind::SerialPort, "/dev/ttyS3"},
+      {"DATAFILE.TXT", DeviceTarget::Kind::File, "DATAFILE.TXT"},
+      {"RPT00001.$$$", DeviceTarget::Kind::File, "RPT00001.$$$"},
+      {"LPT5", DeviceTarget::Kind::File, "LPT5"},
+      {"../etc/x", DeviceTarget::Kind::Invalid, "../etc/x"},
+      {"/dev/sda", DeviceTarget::Kind::Invalid, "/dev/sda"},
+  };
+  for (const Case& c : cases) {
+    DeviceTarget t = platform::resolve_device(c.name);
+    EXPECT_EQ(t.kind, c.kind) << c.name;
+    EXPECT_EQ(t.path, c.path) << c.name;
+  }
+  DeviceTarget lpt = platform::resolve_device("lpt2");
+  EXPECT_EQ(lpt.kind, DeviceTarget::Kind::ParallelPort);
+  EXPECT_TRUE(lpt.path == "/dev/lp1" || lpt.path == "/dev/usb/lp1") << lpt.path;
+  EXPECT_EQ(platform::resolve_device("   ").kind, DeviceTarget::Kind::DefaultPrinter);
+}
+
+TEST(PrintDevice, FileIsAppendedAndPrivateToItsOwner) {
+  drav_test::TempFolder folder(true);
+  print_to("DATAFILE.TXT", "first\r\n");
+  print_to("DATAFILE.TXT", "second\r\n");
+  EXPECT_EQ(slurp("DATAFILE.TXT"), "first\r\nsecond\r\n");
+  struct stat st;
+  ASSERT_EQ(::stat("DATAFILE.TXT", &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  std::string error;
+  EXPECT_FALSE(platform::open_print_device("sub/dir.txt", error));
+  EXPECT_FALSE(error.empty());
+}
+
+TEST(PrintDevice, PortsPointedAtFilesPrintThereAndLptReadinessFollowsTheOpen) {
+  drav_test::TempFolder folder;
+  std::string lpt = (folder.path() / "lpt2.out").string();
+  std::string com = (folder.path() / "com1.out").string();
+  ScopedEnv lpt_env("DRAV_PORT_LPT2", lpt);
+  ScopedEnv com_env("DRAV_PORT_COM1", com);
+  EXPECT_TRUE(platform::device_ready("LPT2"));
+  print_to("LPT2", "to the printer");
+  print_to("COM1", "to the serial port");
+  EXPECT_EQ(slurp(lpt), "to the printer");
+  EXPECT_EQ(slurp(com), "to the serial port");
+
+  ScopedEnv offline("DRAV_PORT_LPT3", (folder.path() / "missing" / "lpt3").string());
+  EXPECT_FALSE(platform::device_ready("LPT3"));
+  std::string error;
+  EXPECT_FALSE(platform::open_print_device("LPT3", error));
+  EXPECT_NE(error.find("missing/lpt3"), std::string::npos) << error;
+  EXPECT_NE(error.find("No such file"), std::string::npos) << error;
+  // Only parallel ports are tested.
+  ScopedEnv serial_offline("DRAV_PORT_COM2", (folder.path() / "missing" / "com2").string());
+  EXPECT_TRUE(platform::device_ready("COM2"));
+  EXPECT_TRUE(platform::device_ready("DATAFILE.TXT"));
+}
+
+TEST(PrintDevice, FifoWithoutReaderIsAParallelPrinterNotReady) {
+  drav_test::TempFolder folder;
+  std::string fifo = (folder.path() / "lp").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  ScopedEnv env("DRAV_PORT_LPT1", fifo);
+  EXPECT_FALSE(platform::device_ready("LPT1"));
+}
+
+TEST(PrintDevice, DefaultPrinterRunsThePrintCommandWithTheReportOnItsInput) {
+  drav_test::TempFolder folder;
+  std::string out = (folder.path() / "printed").string();
+  std::string script = (folder.path() / "fake-lp").string();
+  {
+    std::ofstream s(script);
+    s << "#!/bin/sh\ncat > '" << out << "'\n";
+  }
+  ::chmod(script.c_str(), 0700);
+  ScopedEnv env("DRAV_LP_COMMAND", script);
+  print_to("", "page one\f");
+  EXPECT_EQ(slurp(out), "page one\f");
+
+  std::string failing = (folder.path() / "failing-lp").string();
+  {
+    std::ofstream s(failing);
+    s << "#!/bin/sh\ncat > /dev/null\nexit 3\n";
+  }
+  ::chmod(failing.c_str(), 0700);
+  ScopedEnv env2("DRAV_LP_COMMAND", failing);
+  std::string error;
+  auto device = platform::open_print_device("", error);
+  ASSERT_TRUE(device) << error;
+  EXPECT_TRUE(device->write("x", error));
+  EXPECT_FALSE(device->close(error));
+  EXPECT_NE(error.find("status 3"), std::string::npos) << error;
+
+  ScopedEnv env3("DRAV_LP_COMMAND", (folder.path() / "no-such-command").string());
+  EXPECT_FALSE(platform::open_print_device("", error));
+  EXPECT_NE(error.find("no-such-command"), std::string::npos) << error;
+}
+
+}  // namespace
