@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace platform {
 
@@ -18,45 +19,57 @@ constexpr std::array<uint64_t, 20> kPowersOfTen = [] {
 }();
 
 constexpr uint64_t kLargestScaled = 999'999'999'999'999'999ULL;  // 18 digits
-constexpr int kSignificantDigits = 15;
+constexpr std::size_t kSignificantDigits = 15;
 
-// Unsigned whole number of up to 16 x 32 bits: enough for m * 5^s with m a
-// 64-bit mantissa and s <= 164 (see exact_digits).
+// Unsigned whole number of any size, as 32-bit limbs, least significant
+// first: m * 2^e or m * 5^s for the exact digits of a long double.
 class WideNumber {
  public:
-  explicit WideNumber(uint64_t value) {
-    limbs_[0] = static_cast<uint32_t>(value);
-    limbs_[1] = static_cast<uint32_t>(value >> 32);
-    used_ = limbs_[1] != 0 ? 2 : 1;
+  WideNumber(uint64_t value, std::size_t expected_bits) {
+    limbs_.reserve(expected_bits / 32 + 2);
+    limbs_.push_back(static_cast<uint32_t>(value));
+    if ((value >> 32) != 0) limbs_.push_back(static_cast<uint32_t>(value >> 32));
   }
 
   void multiply(uint32_t factor) {
     uint64_t carry = 0;
-    for (int i = 0; i < used_; ++i) {
-      const uint64_t product = static_cast<uint64_t>(limbs_[i]) * factor + carry;
-      limbs_[i] = static_cast<uint32_t>(product);
+    for (uint32_t& limb : limbs_) {
+      const uint64_t product = static_cast<uint64_t>(limb) * factor + carry;
+      limb = static_cast<uint32_t>(product);
       carry = product >> 32;
     }
-    if (carry != 0) limbs_[used_++] = static_cast<uint32_t>(carry);
+    if (carry != 0) limbs_.push_back(static_cast<uint32_t>(carry));
   }
 
   // Divides in place and returns the remainder.
   uint32_t divide(uint32_t divisor) {
     uint64_t remainder = 0;
-    for (int i = used_ - 1; i >= 0; --i) {
+    for (std::size_t i = limbs_.size(); i-- > 0;) {
       const uint64_t part = (remainder << 32) | limbs_[i];
       limbs_[i] = static_cast<uint32_t>(part / divisor);
       remainder = part % divisor;
     }
-    while (used_ > 1 && limbs_[used_ - 1] == 0) --used_;
+    while (limbs_.size() > 1 && limbs_.back() == 0) limbs_.pop_back();
     return static_cast<uint32_t>(remainder);
   }
 
-  bool is_zero() const { return used_ == 1 && limbs_[0] == 0; }
+  bool is_zero() const { return limbs_.size() == 1 && limbs_[0] == 0; }
+
+  std::string decimal_digits() {
+    std::string reversed;
+    while (!is_zero()) {
+      uint32_t chunk = divide(1'000'000'000U);
+      for (int i = 0; i < 9; ++i) {
+        reversed.push_back(static_cast<char>('0' + chunk % 10));
+        chunk /= 10;
+      }
+    }
+    while (reversed.size() > 1 && reversed.back() == '0') reversed.pop_back();
+    return std::string(reversed.rbegin(), reversed.rend());
+  }
 
  private:
-  std::array<uint32_t, 16> limbs_{};
-  int used_ = 1;
+  std::vector<uint32_t> limbs_;
 };
 
 // |x| = digits * 10^exponent exactly; digits has no leading zeros.
@@ -65,7 +78,7 @@ struct ExactDigits {
   int exponent = 0;
 };
 
-// For finite x with 2^-100 <= |x| < 2^64.
+// For finite nonzero x.
 ExactDigits exact_digits(Real x) {
   int binary_exponent = 0;
   const Real fraction = std::frexp(std::fabs(x), &binary_exponent);  // exact
@@ -78,34 +91,44 @@ ExactDigits exact_digits(Real x) {
 
   ExactDigits result;
   if (shift >= 0) {
-    // |x| < 2^64, so mantissa << shift still fits.
-    result.digits = std::to_string(mantissa << shift);
+    WideNumber wide(mantissa, 64 + static_cast<std::size_t>(shift));
+    for (int left = shift; left > 0; left -= 31) wide.multiply(1U << (left < 31 ? left : 31));
+    result.digits = wide.decimal_digits();
     return result;
   }
   // |x| = mantissa / 2^s = mantissa * 5^s / 10^s.
   const int s = -shift;
-  WideNumber wide(mantissa);
+  WideNumber wide(mantissa, 64 + static_cast<std::size_t>(s) * 7 / 3);
   int left = s;
-  while (left >= 13) {
-    wide.multiply(1'220'703'125U);  // 5^13
-    left -= 13;
-  }
+  for (; left >= 13; left -= 13) wide.multiply(1'220'703'125U);  // 5^13
   uint32_t rest = 1;
   while (left-- > 0) rest *= 5;
   wide.multiply(rest);
-
-  std::string reversed;
-  while (!wide.is_zero()) {
-    uint32_t chunk = wide.divide(1'000'000'000U);
-    for (int i = 0; i < 9; ++i) {
-      reversed.push_back(static_cast<char>('0' + chunk % 10));
-      chunk /= 10;
-    }
-  }
-  while (reversed.size() > 1 && reversed.back() == '0') reversed.pop_back();
-  result.digits.assign(reversed.rbegin(), reversed.rend());
+  result.digits = wide.decimal_digits();
   result.exponent = -s;
   return result;
+}
+
+// |x| rounded to at most n significant digits, halves away from zero:
+// digits (no leading zeros, n of them or fewer) * 10^exponent.
+ExactDigits significant_digits(Real x, std::size_t n) {
+  ExactDigits exact = exact_digits(x);
+  if (exact.digits.size() <= n) return exact;
+  const bool up = exact.digits[n] >= '5';
+  exact.exponent += static_cast<int>(exact.digits.size() - n);
+  exact.digits.resize(n);
+  if (up) {
+    std::size_t i = n;
+    while (i > 0 && exact.digits[i - 1] == '9') exact.digits[--i] = '0';
+    if (i == 0) {
+      exact.digits.insert(exact.digits.begin(), '1');
+      exact.digits.pop_back();
+      ++exact.exponent;
+    } else {
+      ++exact.digits[i - 1];
+    }
+  }
+  return exact;
 }
 
 }  // namespace
@@ -128,12 +151,10 @@ RoundedDecimal round_real(Real x, int places) {
   const bool negative = x < 0;
 
   // Step 1: 15 significant digits, halves away from zero.
-  ExactDigits exact = exact_digits(x);
+  const ExactDigits rounded15 = significant_digits(x, kSignificantDigits);
   uint64_t significand = 0;
-  const std::size_t kept = std::min<std::size_t>(exact.digits.size(), kSignificantDigits);
-  for (std::size_t i = 0; i < kept; ++i) significand = significand * 10 + (exact.digits[i] - '0');
-  int exponent = exact.exponent + static_cast<int>(exact.digits.size() - kept);
-  if (kept < exact.digits.size() && exact.digits[kept] >= '5') ++significand;
+  for (const char digit : rounded15.digits) significand = significand * 10 + (digit - '0');
+  const int exponent = rounded15.exponent;
 
   // Step 2: floor(value * 10^places + 0.5), value = +-significand * 10^exponent.
   const int scale = exponent + places;
@@ -170,6 +191,36 @@ std::optional<int64_t> round_to_places(Real x, int places) {
   const RoundedDecimal rounded = round_real(x, places);
   if (rounded.status != StoreStatus::ok) return std::nullopt;
   return rounded.scaled;
+}
+
+std::string real_text(Real x) {
+  if (std::isnan(x)) return "NaN";
+  if (std::isinf(x)) return x < 0 ? "-Inf" : "Inf";
+  if (x == 0) return "0";
+  ExactDigits rounded = significant_digits(x, 14);
+  while (rounded.digits.size() > 1 && rounded.digits.back() == '0') {
+    rounded.digits.pop_back();
+    ++rounded.exponent;
+  }
+  const int length = static_cast<int>(rounded.digits.size());
+  const int leading = rounded.exponent + length - 1;  // power of ten of the first digit
+  std::string text = x < 0 ? "-" : "";
+  if (leading < -4 || leading >= 14) {
+    text += rounded.digits[0];
+    if (length > 1) text += "." + rounded.digits.substr(1);
+    const int magnitude = leading < 0 ? -leading : leading;
+    text += leading < 0 ? "e-" : "e+";
+    if (magnitude < 10) text += '0';
+    text += std::to_string(magnitude);
+  } else if (rounded.exponent >= 0) {
+    text += rounded.digits + std::string(static_cast<std::size_t>(rounded.exponent), '0');
+  } else if (leading >= 0) {
+    text += rounded.digits.substr(0, static_cast<std::size_t>(leading + 1)) + "." +
+            rounded.digits.substr(static_cast<std::size_t>(leading + 1));
+  } else {
+    text += "0." + std::string(static_cast<std::size_t>(-leading - 1), '0') + rounded.digits;
+  }
+  return text;
 }
 
 Real scaled_to_real(int64_t scaled, int places) {

@@ -51,6 +51,14 @@ std::optional<int64_t> round_to_places(Real x, int places);
 // toward zero, so 2.35 reads as the extended real just below 2.35).
 Real scaled_to_real(int64_t scaled, int places);
 
+// The plain text of a real: at most 14 significant digits (rounded to
+// nearest, halves away from zero), no trailing zeros after the point and no
+// trailing point, "-" when negative; exponent form ("1.5e-05", "2e+14") only
+// for magnitudes below 0.0001 or at or above 10^14. So a decimal 466.45 read
+// as a real gives "466.45", 6.00 gives "6", 0 gives "0". NaN and infinity
+// give "NaN", "Inf", "-Inf".
+std::string real_text(Real x);
+
 // "-12.30" for (-1230, 2), "7" for (7, 0): optional "-", the whole digits
 // (at least one), and for places > 0 a "." and exactly `places` digits.
 std::string decimal_text(int64_t scaled, int places);

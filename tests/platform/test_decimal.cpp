@@ -213,3 +213,37 @@ TEST(DecimalText, ParsesTypedEntryAndRefusesJunk) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST(RealText, FourteenSignificantDigitsWithoutTrailingZeros) {
+  struct Case {
+    Real x;
+    std::string text;
+  };
+  const Real one = runtime(1);
+  const std::vector<Case> cases = {
+      {scaled_to_real(46645, 2), "466.45"},
+      {scaled_to_real(600, 2), "6"},
+      {scaled_to_real(14430, 2), "144.3"},
+      {scaled_to_real(-1234567, 2), "-12345.67"},
+      {scaled_to_real(5, 2), "0.05"},
+      {0, "0"},
+      {one / 3, "0.33333333333333"},
+      {one * 2 / 3, "0.66666666666667"},
+      {runtime(0.0001L), "0.0001"},
+      {runtime(0.00001234L), "1.234e-05"},
+      {runtime(99999999999999.0L), "99999999999999"},
+      {runtime(99999999999999.6L), "1e+14"},
+      {runtime(123456789012345678.0L), "1.2345678901235e+17"},
+      {runtime(1e300L) * runtime(1e300L), "1e+600"},
+      {runtime(-2.5e-4000L), "-2.5e-4000"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(real_text(c.x), c.text);
+  EXPECT_EQ(real_text(std::numeric_limits<Real>::quiet_NaN()), "NaN");
+  EXPECT_EQ(real_text(-std::numeric_limits<Real>::infinity()), "-Inf");
+}
+
+}  // namespace
+}  // namespace platform
