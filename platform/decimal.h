@@ -42,7 +42,7 @@ struct RoundedDecimal {
 
 // The store rule above for `places` in 0..18. overflow when the result has
 // more than kMaxDecimalDigits digits.
-RoundedDecimal round_real(Real x, int places);
+[[nodiscard]] RoundedDecimal round_real(Real x, int places);
 
 // The same, as an optional (nullopt on overflow or NaN/infinity).
 std::optional<int64_t> round_to_places(Real x, int places);
@@ -101,7 +101,7 @@ struct Decimal {
 
   // Stores x by the store rule. On overflow or NaN/infinity nothing is
   // written and the status says why.
-  StoreStatus store(Real x) {
+  [[nodiscard]] StoreStatus store(Real x) {
     const RoundedDecimal rounded = round_real(x, D);
     if (rounded.status != StoreStatus::ok) return rounded.status;
     return store_scaled(rounded.scaled);
@@ -109,7 +109,7 @@ struct Decimal {
 
   // Stores a value already scaled by 10^D; overflow (nothing written) when
   // it needs more than P digits.
-  StoreStatus store_scaled(int64_t n) {
+  [[nodiscard]] StoreStatus store_scaled(int64_t n) {
     const uint64_t magnitude = n < 0 ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
     if (magnitude >= power_of_ten(P)) return StoreStatus::overflow;
     encode_bcd(bcd, P, n);

@@ -38,7 +38,7 @@ struct FixedString {
 
   // Sets the text padded with blanks. Text longer than N is refused: nothing
   // is changed and false returned.
-  bool assign(std::string_view text) {
+  [[nodiscard]] bool assign(std::string_view text) {
     if (text.size() > N) return false;
     assign_cut(text);
     return true;
@@ -52,8 +52,13 @@ struct FixedString {
     std::memset(s + n, ' ', N - n);
   }
 
-  // The text without its trailing blanks.
-  std::string_view view() const { return trim_right(std::string_view(s, N)); }
+  // The text without its trailing blanks (trailing NUL bytes count as
+  // blanks, so a zero-initialised field reads as empty).
+  std::string_view view() const {
+    std::size_t end = N;
+    while (end > 0 && (s[end - 1] == ' ' || s[end - 1] == '\0')) --end;
+    return std::string_view(s, end);
+  }
   std::string str() const { return std::string(view()); }
   // All N bytes, blanks included.
   std::string_view raw() const { return std::string_view(s, N); }

@@ -81,7 +81,8 @@ std::string format_text(std::string_view text, std::string_view picture);
 // a leading "-", blanks, and the "," and "$" the field shows) give the value
 // scaled by 10^places, or nullopt when they do not fit the picture: a
 // malformed number, more decimals than the places, more whole digits than
-// the picture shows, or a minus sign in a picture without "-".
+// the picture shows, or a minus sign in a picture without "-". An entry
+// field can judge each keystroke by parsing the text it would leave.
 std::optional<int64_t> parse_number_entry(std::string_view typed, const Picture& picture);
 
 // Typed entry in a pattern field: `digits` are the characters typed into the

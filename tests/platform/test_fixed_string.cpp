@@ -20,18 +20,21 @@ TEST(FixedString, AssignPadsAndRefusesTooLong) {
   EXPECT_TRUE(f.assign(""));
   EXPECT_TRUE(f.empty());
   EXPECT_EQ(f.raw(), "      ");
+  const FixedString<4> zeroed{};
+  EXPECT_TRUE(zeroed.empty());
+  EXPECT_TRUE(zeroed == "");
 }
 
 TEST(FixedString, ComparisonIgnoresTrailingBlanks) {
   FixedString<6> a{}, b{};
-  a.assign("FILE");
-  b.assign("FILE  ");
+  ASSERT_TRUE(a.assign("FILE"));
+  ASSERT_TRUE(b.assign("FILE  "));
   EXPECT_TRUE(a == b);
   EXPECT_TRUE(a == "FILE");
   EXPECT_TRUE(a == "FILE   ");
   EXPECT_FALSE(a == "FIL");
   EXPECT_FALSE(a == " FILE");
-  b.assign("FILEX");
+  ASSERT_TRUE(b.assign("FILEX"));
   EXPECT_TRUE(a < b);
   EXPECT_TRUE(a > "FILD");
   // The shorter text counts as blank-padded: "A" is "A ", above "A\x01".
@@ -45,7 +48,7 @@ TEST(FixedString, HighestSortsAfterAnyText) {
   high.set_highest();
   EXPECT_EQ(static_cast<unsigned char>(high.s[0]), 0xFF);
   EXPECT_EQ(static_cast<unsigned char>(high.s[2]), 0xFF);
-  text.assign("zzz");
+  ASSERT_TRUE(text.assign("zzz"));
   EXPECT_TRUE(text < high);
   high.clear();
   EXPECT_EQ(high.raw(), "   ");
