@@ -59,8 +59,7 @@ std::optional<int32_t> to_long(Real x) {
 }
 
 std::optional<int64_t> to_int64(Real x) {
-  // -2^63 itself is representable; the bound below it is -2^63 - 1 rounded,
-  // which is -2^63 - 2 in a 64-bit mantissa, so test the low end inclusively.
+  // The bounds are exact powers of two; -2^63 itself is in range.
   if (std::isnan(x)) return std::nullopt;
   if (!(x >= -9223372036854775808.0L && x < 9223372036854775808.0L)) return std::nullopt;
   return static_cast<int64_t>(x);

@@ -89,7 +89,7 @@ class FpFaultCollector {
   FpFaultCollector& operator=(const FpFaultCollector&) = delete;
 
   // Faults raised since construction (including those of nested collectors
-  // that have ended).
+  // that have ended); read it while this is the innermost collector.
   FpFaults faults() const;
 
  private:
