@@ -1,0 +1,108 @@
+// Text-file driver: lines, tabs, line ends, unsupported operations.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "platform/text_file.h"
+#include "support/temp_folder.h"
+
+using namespace platform;
+
+namespace {
+
+struct Line {
+  char text[12];
+};
+
+RecordDeclaration line_declaration() {
+  RecordDeclaration d;
+  d.label = "LINES";
+  d.file_name = "LINES.TXT";
+  d.prefix = "LIN";
+  d.record_size = sizeof(Line);
+  d.fields = {{"TEXT", FieldType::String, 0, 12}};
+  d.create = true;
+  return d;
+}
+
+std::string file_bytes(const char* name) {
+  std::ifstream in(name, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class TextFileTest : public testing::Test {
+ protected:
+  std::string text() const { return std::string(line.text, sizeof line.text); }
+  drav_test::TempFolder folder{true};
+  RecordDeclaration declaration = line_declaration();
+  Line line{};
+  TextFile file{declaration, line};
+};
+
+TEST_F(TextFileTest, AddWritesTrimmedLinesWithCrLf) {
+  EXPECT_EQ(file.open(), 2);
+  EXPECT_EQ(file.name(), "LINES");
+  ASSERT_EQ(file.create(), 0);
+  EXPECT_FALSE(file.is_open());
+  ASSERT_EQ(file.open(), 0);
+  EXPECT_EQ(file.name(), "LINES.TXT");
+  EXPECT_EQ(file.open(), 52);
+  for (const char* t : {"Year Mon", "", "  x"}) {
+    file.clear();
+    std::memcpy(line.text, t, std::strlen(t));
+    ASSERT_EQ(file.add(), 0);
+  }
+  EXPECT_EQ(file.bytes(), 17);
+  ASSERT_EQ(file.close(), 0);
+  EXPECT_EQ(file_bytes("LINES.TXT"), "Year Mon\r\n\r\n  x\r\n");
+  ASSERT_EQ(file.create(), 0);  // replaces
+  EXPECT_EQ(file_bytes("LINES.TXT"), "");
+}
+
+TEST_F(TextFileTest, NextReadsLinesExpandsTabsAndEndsWith33) {
+  std::ofstream("LINES.TXT", std::ios::binary) << "a\tb\r\nLF only\nlonger than twelve\n\tx\t\nlast";
+  ASSERT_EQ(file.open(), 0);
+  const char* expected[] = {"a       b   ", "LF only     ", "longer than ", "        x   ", "last        "};
+  for (int pass = 0; pass < 2; ++pass) {
+    ASSERT_EQ(file.set_file(), 0);
+    for (const char* e : expected) {
+      ASSERT_EQ(file.next(), 0);
+      EXPECT_EQ(text(), e);
+    }
+    EXPECT_EQ(file.next(), 33);
+    EXPECT_EQ(file.next(), 33);
+  }
+  EXPECT_EQ(file.bytes(), 40);
+}
+
+TEST_F(TextFileTest, UnsupportedAndClosedOperations) {
+  ASSERT_EQ(file.create(), 0);
+  ASSERT_EQ(file.open(), 0);
+  std::function<int()> unsupported[] = {
+      [&] { return file.previous(); },  [&] { return file.delete_record(); },
+      [&] { file.records_file(); return error_code(); }, [&] { return file.get_key(0); },
+      [&] { return file.set_key(0); },  [&] { return file.set_key_at(0); },
+  };
+  for (auto& call : unsupported) {
+    EXPECT_EQ(call(), 80);
+    EXPECT_EQ(error_text(), "Unsupported File Driver Function");
+  }
+  EXPECT_EQ(file.remove(), 5);  // still open
+  ASSERT_EQ(file.close(), 0);
+  EXPECT_EQ(file.close(), 37);
+  EXPECT_EQ(file.next(), 37);
+  EXPECT_EQ(file.add(), 37);
+  ASSERT_EQ(file.remove(), 0);
+  EXPECT_FALSE(std::filesystem::exists("LINES.TXT"));
+  EXPECT_EQ(file.remove(), 2);
+  file.set_file_name("RPT00001.$$$");
+  ASSERT_EQ(file.create(), 0);
+  EXPECT_TRUE(std::filesystem::exists("RPT00001.$$$"));
+}
+
+}  // namespace
