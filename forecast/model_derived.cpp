@@ -1,0 +1,78 @@
+#include "forecast/model_derived.h"
+
+#include "forecast/model_globals.h"
+
+namespace drav {
+
+using platform::Real;
+
+namespace {
+
+// The running-sum mean of x(first..last): every partial sum and the quotient
+// are stored into the mean's own type, so a DECIMAL mean rounds each of them
+// to its places while a REAL mean keeps a double.
+template <int P, int D, typename Term>
+void RunningMean(platform::Decimal<P, D>& m, int first, int last, Term x) {
+  m.clear();
+  for (int k = first; k <= last; ++k) m.store(x(k) + m.value());
+  m.store(m.value() / Real(last - first + 1));
+}
+
+template <typename Term>
+void RunningMean(double& m, int first, int last, Term x) {
+  m = 0;
+  for (int k = first; k <= last; ++k) m = static_cast<double>(x(k) + Real(m));
+  m = static_cast<double>(Real(m) / Real(last - first + 1));
+}
+
+auto Series(const WindowSeries& s) {
+  return [&s](int k) { return s[k].value(); };
+}
+
+auto Derived(const DerivedSeries& s) {
+  return [&s](int k) { return Real(s[k]); };
+}
+
+}  // namespace
+
+void ComputeModelDerivedValues() {
+  const ModelMonthSeries& w = ModelMonths;
+  for (int k = 1; k <= kDerivedLength; ++k) {
+    ModelCpiRatio[k] = 0;
+    ModelInflation[k] = 0;
+  }
+  for (int k = 1; k <= kDerivedFilled; ++k) {
+    ModelCpiRatio[k] = static_cast<double>(w.CPI[k + 2].value() / w.CPI[k + 14].value());
+    ModelInflation[k] =
+        static_cast<double>(w.CPI[k + 2].value() / w.CPI[k + 14].value() * Real(100) - Real(100));
+  }
+  CurrentInflation.clear();
+  CurrentInflation.store(w.CPI[3].value() / w.CPI[15].value() * Real(100) - Real(100));
+
+  ModelAverageValues& a = ModelAverages;
+  RunningMean(a.Avg3SPDIVM, 1, 3, Series(w.SPDIVM));
+  RunningMean(a.Avg3CpiRatio, 1, 3, Derived(ModelCpiRatio));
+  RunningMean(a.Avg3CPI, 3, 5, Series(w.CPI));
+  RunningMean(a.Avg3GOLD, 1, 3, Series(w.GOLD));
+  RunningMean(a.Avg6TBILL, 1, 6, Series(w.TBILL));
+  RunningMean(a.Avg6TBOND, 1, 6, Series(w.TBOND));
+  RunningMean(a.Avg12SPDIVM, 1, 12, Series(w.SPDIVM));
+  RunningMean(a.Avg12CpiRatio, 1, 12, Derived(ModelCpiRatio));
+  RunningMean(a.Avg12UNEMP, 3, 14, Series(w.UNEMP));
+  RunningMean(a.Avg12TBOND, 1, 12, Series(w.TBOND));
+  RunningMean(a.Avg12GOLD, 1, 12, Series(w.GOLD));
+  RunningMean(a.Avg24TBILL, 1, 24, Series(w.TBILL));
+  RunningMean(a.Avg24TBOND, 1, 24, Series(w.TBOND));
+  RunningMean(a.Avg24SPDIVM, 1, 24, Series(w.SPDIVM));
+  RunningMean(a.Avg24UNEMP, 3, 26, Series(w.UNEMP));
+  RunningMean(a.Avg24S_P500, 1, 24, Series(w.S_P500));
+  RunningMean(a.Avg48SPDIVM, 1, 48, Series(w.SPDIVM));
+  RunningMean(a.Avg48CpiRatio, 1, 48, Derived(ModelCpiRatio));
+  RunningMean(a.Avg48Inflation, 1, 48, Derived(ModelInflation));
+  RunningMean(a.Avg48CPI, 3, 50, Series(w.CPI));
+  RunningMean(a.Avg48TBOND, 1, 48, Series(w.TBOND));
+  RunningMean(a.Avg48S_P500, 1, 48, Series(w.S_P500));
+  RunningMean(a.Avg48UNEMP, 3, 50, Series(w.UNEMP));
+}
+
+}  // namespace drav

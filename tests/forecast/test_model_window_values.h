@@ -1,0 +1,41 @@
+// Helpers for model tests: filling the window directly and reading model
+// values at a given number of places (through the numeric core).
+#pragma once
+
+#include <cstdint>
+
+#include "forecast/model_globals.h"
+#include "platform/decimal.h"
+
+namespace drav::test {
+
+// One month's indicators, scaled by 100 (40000 is 400.00).
+struct MonthFigures {
+  int64_t sp500 = 40000, prime = 600, tbill = 500, tbond = 700, spdiv = 300, sppe = 2000,
+          gold = 35000, cpi = 15000, unemp = 600;
+};
+
+inline void SetWindowMonth(int k, const MonthFigures& m) {
+  ModelMonths.S_P500[k].store_scaled(m.sp500);
+  ModelMonths.PRIME[k].store_scaled(m.prime);
+  ModelMonths.TBILL[k].store_scaled(m.tbill);
+  ModelMonths.TBOND[k].store_scaled(m.tbond);
+  ModelMonths.SPDIVM[k].store_scaled(m.spdiv);
+  ModelMonths.SPPEM[k].store_scaled(m.sppe);
+  ModelMonths.GOLD[k].store_scaled(m.gold);
+  ModelMonths.CPI[k].store_scaled(m.cpi);
+  ModelMonths.UNEMP[k].store_scaled(m.unemp);
+}
+
+// Every one of the 63 months the same; element 64 zero.
+inline void SetFlatWindow(const MonthFigures& m = {}) {
+  for (int k = 1; k <= kWindowRecords; ++k) SetWindowMonth(k, m);
+  SetWindowMonth(kSeriesLength, {0, 0, 0, 0, 0, 0, 0, 0, 0});
+}
+
+// x rounded to `places` by the store rule, scaled by 10^places.
+inline int64_t Scaled(platform::Real x, int places) {
+  return platform::round_to_places(x, places).value_or(INT64_MIN);
+}
+
+}  // namespace drav::test
