@@ -1,6 +1,7 @@
 #include "forecast/forecast_analysis.h"
 
 #include "forecast/model_globals.h"
+#include "forecast/model_store.h"
 
 namespace drav {
 
@@ -83,7 +84,7 @@ platform::FpFaults AnalyseForecast(ForecastFigures& figures, const AssetMaxima& 
   }
   if (collector.faults().any()) return collector.faults();
   for (int h = 0; h < 3; ++h) {
-    figures.SpChange[h].store(sp_change[h]);
+    StoreModelDecimal(figures.SpChange[h], sp_change[h]);
     figures.SpDirection[h] = DirectionWord(figures.SpChange[h].value());
     figures.GoldDirection[h] = DirectionWord(figures.GoldChange[h]);
   }

@@ -1,6 +1,7 @@
 #include "forecast/model_derived.h"
 
 #include "forecast/model_globals.h"
+#include "forecast/model_store.h"
 
 namespace drav {
 
@@ -14,8 +15,8 @@ namespace {
 template <int P, int D, typename Term>
 void RunningMean(platform::Decimal<P, D>& m, int first, int last, Term x) {
   m.clear();
-  for (int k = first; k <= last; ++k) m.store(x(k) + m.value());
-  m.store(m.value() / Real(last - first + 1));
+  for (int k = first; k <= last; ++k) StoreModelDecimal(m, x(k) + m.value());
+  StoreModelDecimal(m, m.value() / Real(last - first + 1));
 }
 
 template <typename Term>
@@ -46,8 +47,7 @@ void ComputeModelDerivedValues() {
     ModelInflation[k] =
         static_cast<double>(w.CPI[k + 2].value() / w.CPI[k + 14].value() * Real(100) - Real(100));
   }
-  CurrentInflation.clear();
-  CurrentInflation.store(w.CPI[3].value() / w.CPI[15].value() * Real(100) - Real(100));
+  StoreModelDecimal(CurrentInflation, w.CPI[3].value() / w.CPI[15].value() * Real(100) - Real(100));
 
   ModelAverageValues& a = ModelAverages;
   RunningMean(a.Avg3SPDIVM, 1, 3, Series(w.SPDIVM));

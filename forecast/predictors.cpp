@@ -1,6 +1,7 @@
 #include "forecast/predictors.h"
 
 #include "forecast/model_globals.h"
+#include "forecast/model_store.h"
 #include "platform/decimal.h"
 
 namespace drav {
@@ -45,8 +46,8 @@ double Finish(const PredictorTable& table, const TermValues& x, Real base,
 template <typename Term>
 Real FourPlaceMean(int n, Term v) {
   platform::Decimal<9, 4> m{};
-  for (int k = 1; k <= n; ++k) m.store(v(k) + m.value());
-  m.store(m.value() / Real(n));
+  for (int k = 1; k <= n; ++k) StoreModelDecimal(m, v(k) + m.value());
+  StoreModelDecimal(m, m.value() / Real(n));
   return m.value();
 }
 

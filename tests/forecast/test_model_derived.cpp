@@ -10,8 +10,8 @@ using test::Scaled;
 
 TEST(ModelDerived, CpiRatioInflationAndCurrentInflation) {
   test::SetFlatWindow();
-  ModelMonths.CPI[3].store_scaled(15000);
-  ModelMonths.CPI[15].store_scaled(14400);
+  test::Put(ModelMonths.CPI[3], 15000);
+  test::Put(ModelMonths.CPI[15], 14400);
   ComputeModelDerivedValues();
   EXPECT_EQ(Scaled(ModelCpiRatio[1], 9), 1041666667);
   EXPECT_EQ(Scaled(ModelInflation[1], 7), 41666667);
@@ -23,8 +23,8 @@ TEST(ModelDerived, CpiRatioInflationAndCurrentInflation) {
 
 TEST(ModelDerived, TwelveMonthRatioMeanRoundsEveryPartialSum) {
   test::SetFlatWindow();
-  for (int k = 3; k <= 14; ++k) ModelMonths.CPI[k].store_scaled(10312);
-  for (int k = 15; k <= 26; ++k) ModelMonths.CPI[k].store_scaled(10000);
+  for (int k = 3; k <= 14; ++k) test::Put(ModelMonths.CPI[k], 10312);
+  for (int k = 15; k <= 26; ++k) test::Put(ModelMonths.CPI[k], 10000);
   ComputeModelDerivedValues();
   ASSERT_EQ(Scaled(ModelCpiRatio[12], 6), 1031200);
   EXPECT_EQ(ModelAverages.Avg12CpiRatio.scaled(), 103);  // 12.36 / 12
@@ -33,7 +33,7 @@ TEST(ModelDerived, TwelveMonthRatioMeanRoundsEveryPartialSum) {
 
 TEST(ModelDerived, TwoPlaceMeanRoundsTheQuotientHalfUp) {
   test::SetFlatWindow();
-  ModelMonths.TBOND[6].store_scaled(703);
+  test::Put(ModelMonths.TBOND[6], 703);
   ComputeModelDerivedValues();
   EXPECT_EQ(ModelAverages.Avg6TBOND.scaled(), 701);  // 42.03 / 6 = 7.005
   EXPECT_EQ(ModelAverages.Avg12TBOND.scaled(), 700);  // 84.03 / 12 = 7.0025
@@ -43,10 +43,10 @@ TEST(ModelDerived, MeansOfTheLaggedSeriesStartAtElementThree) {
   test::SetFlatWindow();
   // The two newest months hold no CPI or unemployment yet.
   for (int k = 1; k <= 2; ++k) {
-    ModelMonths.CPI[k].store_scaled(0);
-    ModelMonths.UNEMP[k].store_scaled(0);
+    test::Put(ModelMonths.CPI[k], 0);
+    test::Put(ModelMonths.UNEMP[k], 0);
   }
-  ModelMonths.UNEMP[50].store_scaled(5400);  // last element of the 48-month mean
+  test::Put(ModelMonths.UNEMP[50], 5400);  // last element of the 48-month mean
   ComputeModelDerivedValues();
   EXPECT_EQ(ModelAverages.Avg3CPI.scaled(), 15000);
   EXPECT_EQ(ModelAverages.Avg12UNEMP.scaled(), 600);

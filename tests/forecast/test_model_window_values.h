@@ -2,6 +2,8 @@
 // values at a given number of places (through the numeric core).
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 
 #include "forecast/model_globals.h"
@@ -15,16 +17,22 @@ struct MonthFigures {
           gold = 35000, cpi = 15000, unemp = 600;
 };
 
+// Stores a value scaled by 10^D; it must fit.
+template <int P, int D>
+void Put(platform::Decimal<P, D>& field, int64_t scaled) {
+  EXPECT_EQ(field.store_scaled(scaled), platform::StoreStatus::ok) << scaled;
+}
+
 inline void SetWindowMonth(int k, const MonthFigures& m) {
-  ModelMonths.S_P500[k].store_scaled(m.sp500);
-  ModelMonths.PRIME[k].store_scaled(m.prime);
-  ModelMonths.TBILL[k].store_scaled(m.tbill);
-  ModelMonths.TBOND[k].store_scaled(m.tbond);
-  ModelMonths.SPDIVM[k].store_scaled(m.spdiv);
-  ModelMonths.SPPEM[k].store_scaled(m.sppe);
-  ModelMonths.GOLD[k].store_scaled(m.gold);
-  ModelMonths.CPI[k].store_scaled(m.cpi);
-  ModelMonths.UNEMP[k].store_scaled(m.unemp);
+  Put(ModelMonths.S_P500[k], m.sp500);
+  Put(ModelMonths.PRIME[k], m.prime);
+  Put(ModelMonths.TBILL[k], m.tbill);
+  Put(ModelMonths.TBOND[k], m.tbond);
+  Put(ModelMonths.SPDIVM[k], m.spdiv);
+  Put(ModelMonths.SPPEM[k], m.sppe);
+  Put(ModelMonths.GOLD[k], m.gold);
+  Put(ModelMonths.CPI[k], m.cpi);
+  Put(ModelMonths.UNEMP[k], m.unemp);
 }
 
 // Every one of the 63 months the same; element 64 zero.

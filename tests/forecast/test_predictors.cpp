@@ -80,14 +80,14 @@ TEST(Predictors, ResultsDoNotDependOnOrderOrRepetition) {
 
 TEST(Predictors, LocalMeansRoundEveryPartialSumToFourPlaces) {
   test::SetFlatWindow();
-  for (int k = 1; k <= 12; ++k) ModelMonths.SPPEM[k].store_scaled(1500);
+  for (int k = 1; k <= 12; ++k) test::Put(ModelMonths.SPPEM[k], 1500);
   EXPECT_EQ(Scaled(EarningsYieldMean12(), 4), 66667);  // 80.0004 / 12
 
   const int64_t pe[3] = {1850, 1900, 1920};
   const int64_t bond[3] = {712, 705, 698};
   for (int k = 1; k <= 3; ++k) {
-    ModelMonths.SPPEM[k].store_scaled(pe[k - 1]);
-    ModelMonths.TBOND[k].store_scaled(bond[k - 1]);
+    test::Put(ModelMonths.SPPEM[k], pe[k - 1]);
+    test::Put(ModelMonths.TBOND[k], bond[k - 1]);
   }
   EXPECT_EQ(Scaled(YieldGapMean(3), 4), -17577);  // -5.2731 / 3
 }
@@ -107,7 +107,7 @@ TEST(Predictors, GoldFollowsTheSignOfThePriceAndInflationTheSignOfItsBase) {
   EXPECT_LT(ForecastResults[10], 0.0);
   EXPECT_GT(PredictGoldIn3Months(), 0.0);
 
-  ModelMonths.GOLD[1].store_scaled(0);
+  test::Put(ModelMonths.GOLD[1], 0);
   ComputeModelDerivedValues();
   EXPECT_EQ(PredictGoldIn12Months(), 0.0);
 }

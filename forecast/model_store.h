@@ -1,0 +1,22 @@
+// Storing a model result into a DECIMAL.
+#pragma once
+
+#include <cfenv>
+
+#include "platform/decimal.h"
+
+namespace drav {
+
+// Stores x by the store rule. A value the field cannot hold (beyond its
+// digits, or not finite after a division by zero) leaves 0 and raises the
+// matching floating-point flag, so that the model run's fault collector
+// reports it like any other real fault.
+template <int P, int D>
+void StoreModelDecimal(platform::Decimal<P, D>& field, platform::Real x) {
+  const platform::StoreStatus status = field.store(x);
+  if (status == platform::StoreStatus::ok) return;
+  field.clear();
+  std::feraiseexcept(status == platform::StoreStatus::overflow ? FE_OVERFLOW : FE_INVALID);
+}
+
+}  // namespace drav
