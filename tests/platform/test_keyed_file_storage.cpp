@@ -1,0 +1,219 @@
+// Keyed-file storage: stored declaration, damaged keys and BUILD, foreign
+// files, sharing between instances, and durability when a writer is killed.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <set>
+#include <vector>
+
+#include "platform/keyed_file.h"
+#include "support/sample_file.h"
+#include "support/temp_folder.h"
+
+using namespace platform;
+using drav_test::fill_sample;
+using drav_test::kSampleNumberKey;
+using drav_test::SampleRecord;
+
+namespace {
+
+void sql(const char* path, const std::string& statements) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path, &db), SQLITE_OK);
+  char* message = nullptr;
+  int rc = sqlite3_exec(db, statements.c_str(), nullptr, nullptr, &message);
+  EXPECT_EQ(rc, SQLITE_OK) << (message ? message : "");
+  sqlite3_free(message);
+  sqlite3_close(db);
+}
+
+std::string sql_text(const char* path, const char* query) {
+  sqlite3* db = nullptr;
+  sqlite3_open(path, &db);
+  sqlite3_stmt* st = nullptr;
+  std::string out;
+  if (sqlite3_prepare_v2(db, query, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+    out = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+  return out;
+}
+
+class StorageTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(file.create(), 0);
+    ASSERT_EQ(file.open(), 0);
+    for (int n = 1; n <= 5; ++n) {
+      fill_sample(record, n);
+      ASSERT_EQ(file.add(), 0);
+    }
+    ASSERT_EQ(file.close(), 0);
+  }
+  std::vector<std::int32_t> key_order() {
+    std::vector<std::int32_t> seen;
+    file.set_key(kSampleNumberKey);
+    while (!file.eof() && file.next() == 0) seen.push_back(record.NUMBER);
+    return seen;
+  }
+
+  drav_test::TempFolder folder{true};
+  RecordDeclaration declaration = drav_test::sample_declaration();
+  SampleRecord record{};
+  KeyedFile file{declaration, record};
+};
+
+TEST_F(StorageTest, DamagedKeyIndexGives46AndBuildRepairsIt) {
+  // Change the key column behind the index's back, then put the index back:
+  // the index no longer matches the records.
+  std::string index_sql = sql_text("SAMPLE.DAT", "SELECT sql FROM sqlite_master WHERE name = 'key_0'");
+  std::string root = sql_text("SAMPLE.DAT", "SELECT rootpage FROM sqlite_master WHERE name = 'key_0'");
+  ASSERT_FALSE(index_sql.empty());
+  sql("SAMPLE.DAT", "PRAGMA writable_schema=ON; DELETE FROM sqlite_master WHERE name = 'key_0'");
+  sql("SAMPLE.DAT", "UPDATE records SET k0 = 10 - k0");
+  sql("SAMPLE.DAT", "PRAGMA writable_schema=ON; INSERT INTO sqlite_master(type, name, tbl_name, rootpage, sql) "
+                    "VALUES('index', 'key_0', 'records', " + root + ", '" + index_sql + "')");
+
+  EXPECT_EQ(file.open(), 46);
+  EXPECT_EQ(error_text(), "Key File Must Be Rebuilt");
+  EXPECT_FALSE(file.is_open());
+  EXPECT_EQ(file.open(kModeExclusive), 46);
+  ASSERT_EQ(file.build(), 0);  // on the closed file, as the open guard does
+  EXPECT_FALSE(file.is_open());
+  ASSERT_EQ(file.open(), 0);
+  EXPECT_EQ(key_order(), (std::vector<std::int32_t>{1, 2, 3, 4, 5}));
+  record.NUMBER = 4;
+  ASSERT_EQ(file.get_key(kSampleNumberKey), 0);
+  EXPECT_EQ(record.RNUMBER, -4);
+  EXPECT_EQ(file.pointer_file(), 4);  // record numbers kept
+}
+
+TEST_F(StorageTest, MissingIndexGives46AndBuildInExclusiveModeKeepsFileOpen) {
+  sql("SAMPLE.DAT", "DROP INDEX key_1");
+  EXPECT_EQ(file.open(), 46);
+  sql("SAMPLE.DAT", "CREATE INDEX key_1 ON records(k1) WHERE k1 IS NOT NULL");  // not unique: wrong
+  EXPECT_EQ(file.build(), 0);
+  ASSERT_EQ(file.open(kModeExclusive), 0);
+  ASSERT_EQ(file.build(), 0);
+  EXPECT_TRUE(file.is_open());
+  fill_sample(record, 9);
+  record.RNUMBER = -3;
+  EXPECT_EQ(file.add(), 40);  // the unique index is back
+  fill_sample(record, 6);
+  ASSERT_EQ(file.add(), 0);
+  EXPECT_EQ(file.pointer_file(), 6);
+}
+
+TEST_F(StorageTest, DeclarationMismatchGives47) {
+  struct Case {
+    const char* what;
+    std::function<void(RecordDeclaration&)> change;
+  } cases[] = {
+      {"field renamed", [](RecordDeclaration& d) { d.fields[2].name = "TITLE"; }},
+      {"label", [](RecordDeclaration& d) { d.label = "OTHER"; }},
+      {"key not unique", [](RecordDeclaration& d) { d.keys[0].unique = false; }},
+      {"field type", [](RecordDeclaration& d) { d.fields[1].type = FieldType::Decimal; }},
+  };
+  for (const Case& c : cases) {
+    RecordDeclaration other = declaration;
+    c.change(other);
+    KeyedFile f(other, record);
+    EXPECT_EQ(f.open(), 47) << c.what;
+    EXPECT_EQ(error_text(), "Invalid Record Declaration");
+    EXPECT_FALSE(f.is_open());
+  }
+}
+
+TEST_F(StorageTest, ForeignFilesGive36) {
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+  } cases[] = {
+      {"text", [] { std::ofstream("SAMPLE.DAT") << "Year Mon SP500\r\n1965 Jan 87.56\r\n"; }},
+      {"empty", [] { std::ofstream("SAMPLE.DAT"); }},
+      {"other database", [] { sql("SAMPLE.DAT", "CREATE TABLE t(x)"); }},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove("SAMPLE.DAT");
+    c.make();
+    EXPECT_EQ(file.open(), 36) << c.what;
+    EXPECT_EQ(error_text(), "Invalid Data File");
+    EXPECT_EQ(file.build(), 36) << c.what;
+  }
+  // CREATE replaces a foreign file.
+  ASSERT_EQ(file.create(), 0);
+  EXPECT_EQ(file.open(), 0);
+}
+
+TEST_F(StorageTest, OneWriterAtATime) {
+  KeyedFile second(declaration, record);
+  ASSERT_EQ(file.open(), 0);
+  EXPECT_EQ(second.open(), 5);
+  EXPECT_EQ(error_text(), "Access Denied");
+  EXPECT_EQ(second.build(), 63);
+  EXPECT_EQ(file.build(), 63);  // mode 22h is not exclusive
+  EXPECT_EQ(error_text(), "Exclusive Access Required");
+  EXPECT_EQ(second.create(), 5);  // never replaced under an open file
+  EXPECT_EQ(second.remove(), 5);
+  EXPECT_EQ(file.remove(), 5);
+
+  // Mode 22h lets other programs read; 12h does not.
+  EXPECT_EQ(sql_text("SAMPLE.DAT", "SELECT count(*) FROM records"), "5");
+  ASSERT_EQ(file.close(), 0);
+  ASSERT_EQ(file.open(kModeExclusive), 0);
+  EXPECT_EQ(sql_text("SAMPLE.DAT", "SELECT count(*) FROM records"), "");
+  ASSERT_EQ(file.close(), 0);
+  ASSERT_EQ(second.open(), 0);
+  ASSERT_EQ(second.close(), 0);
+  ASSERT_EQ(file.remove(), 0);
+  EXPECT_EQ(file.open(), 2);
+}
+
+TEST_F(StorageTest, KilledWriterLosesNoCommittedRecord) {
+  int pipe_fds[2];
+  ASSERT_EQ(::pipe(pipe_fds), 0);
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(pipe_fds[0]);
+    SampleRecord r{};
+    KeyedFile writer(declaration, r);
+    if (writer.open() != 0) ::_exit(1);
+    for (std::int32_t n = 6;; ++n) {
+      fill_sample(r, n);
+      if (writer.add() != 0) ::_exit(2);
+      if (::write(pipe_fds[1], &n, sizeof n) != sizeof n) ::_exit(3);
+    }
+  }
+  ::close(pipe_fds[1]);
+  std::set<std::int32_t> committed;
+  std::int32_t n;
+  while (committed.size() < 150 && ::read(pipe_fds[0], &n, sizeof n) == sizeof n) committed.insert(n);
+  KeyedFile other(declaration, record);
+  EXPECT_EQ(other.open(), 5);  // the writer holds the file
+  ::kill(child, SIGKILL);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  while (::read(pipe_fds[0], &n, sizeof n) == sizeof n) committed.insert(n);
+  ::close(pipe_fds[0]);
+  ASSERT_GE(committed.size(), 150u);
+
+  ASSERT_EQ(file.open(), 0);
+  std::int32_t records = file.records_file();
+  EXPECT_GE(records, std::int32_t(committed.size() + 5));
+  EXPECT_LE(records, std::int32_t(committed.size() + 6));  // one ADD may have committed unreported
+  for (std::int32_t c : committed) {
+    record.NUMBER = c;
+    ASSERT_EQ(file.get_key(kSampleNumberKey), 0) << c;
+    SampleRecord expected{};
+    fill_sample(expected, c);
+    EXPECT_EQ(std::memcmp(&record, &expected, sizeof record), 0) << c;
+  }
+}
+
+}  // namespace
