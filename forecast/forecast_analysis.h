@@ -23,14 +23,21 @@ struct ForecastFigures {
   PortfolioResult MaximumReturnPortfolio, ConservativePortfolio, AggressivePortfolio;
 };
 
+// The maxima of SETUPS record 1, each limited to 0..100; all 0 (the whole
+// portfolio in T-bills) when the record cannot be read.
+AssetMaxima ReadAssetMaxima();
+
 // "Lower" below 0, "No Change" from 0 to below 0.99, "Higher" from 0.99.
 const char* DirectionWord(platform::Real change);
 
 // Analyses the forecasts now in ForecastResults for the window now in
-// ModelMonths with the given asset maxima (each limited to 0..100). Fills
-// `figures` (all but CpiRateNow) and TraderAdvice. Returns the
+// ModelMonths with the asset maxima of SETUPS record 1 (ReadAssetMaxima).
+// Fills `figures` (all but CpiRateNow) and TraderAdvice. Returns the
 // floating-point faults raised; on a fault the figures are incomplete and
 // must not be reported.
+platform::FpFaults AnalyseForecast(ForecastFigures& figures);
+
+// The same with the given asset maxima (each limited to 0..100).
 platform::FpFaults AnalyseForecast(ForecastFigures& figures, const AssetMaxima& maxima);
 
 // Fills TraderAdvice from the stock and bond outlook.

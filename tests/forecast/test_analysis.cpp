@@ -3,7 +3,7 @@
 #include <string>
 
 #include "forecast/forecast_analysis.h"
-#include "test_model_window_values.h"
+#include "test_model_fixture.h"
 
 namespace drav {
 namespace {
@@ -222,6 +222,36 @@ TEST(TraderAdvice, PlacementOfTheStockAndBondBlocks) {
   EXPECT_EQ(TraderAdvice[2], "Also consider put options on the S&P 500 or shorting S&P ");
   WriteTraderAdvice(10, 3, 0, -8, 7, -5);
   EXPECT_EQ(TraderAdvice[2], "or shorting futures on the 30 year Treasury Bond.");
+}
+
+}  // namespace
+}  // namespace drav
+
+namespace drav {
+namespace {
+
+using SettingsFile = test::ModelFiles;
+
+TEST_F(SettingsFile, MaximaComeFromRecordOneLimitedToAHundred) {
+  // A cancelled form may leave anything in the buffer: without record 1 the
+  // maxima are 0.
+  Set.GOLD = 40;
+  Set.STOCKS = 100;
+  EXPECT_EQ(ReadAssetMaxima().gold, 0);
+  EXPECT_EQ(ReadAssetMaxima().stocks, 0);
+
+  Set = SettingsRecord{};
+  Set.GOLD = 10;
+  Set.STOCKS = 250;
+  Set.BONDS = -20;
+  Set.ZERO = 50;
+  ASSERT_EQ(Setups.add(), 0);
+  Set = SettingsRecord{};
+  const AssetMaxima maxima = ReadAssetMaxima();
+  EXPECT_EQ(maxima.gold, 10);
+  EXPECT_EQ(maxima.stocks, 100);
+  EXPECT_EQ(maxima.bonds, 0);
+  EXPECT_EQ(maxima.zero, 50);
 }
 
 }  // namespace

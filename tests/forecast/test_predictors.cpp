@@ -2,7 +2,8 @@
 
 #include "forecast/model_derived.h"
 #include "forecast/predictors.h"
-#include "test_model_window_values.h"
+#include "forecast/model_window.h"
+#include "test_model_fixture.h"
 
 namespace drav {
 namespace {
@@ -35,9 +36,17 @@ const FlatCase kFlatCases[] = {
     {"GoldIn12", PredictGoldIn12Months, &kGoldIn12MonthsTable, -88062, 3204964},
 };
 
-TEST(Predictors, FlatWindowGivesThePublishedSumsAndForecasts) {
-  test::SetFlatWindow();
-  ComputeModelDerivedValues();
+// The flat window, read from a data file of exactly 63 months.
+using FlatFile = test::ModelFiles;
+
+TEST_F(FlatFile, GivesThePublishedSumsAndForecasts) {
+  for (int32_t n = 1; n <= kWindowRecords; ++n) AddMonth(n, test::MonthFigures{});
+  ASSERT_FALSE(LoadForecastData(kWindowRecords).short_window());
+  EXPECT_EQ(ModelCpiRatio[1], 1.0);
+  EXPECT_EQ(ModelInflation[1], 0.0);
+  EXPECT_EQ(CurrentInflation.scaled(), 0);
+  EXPECT_EQ(ModelAverages.Avg48S_P500.scaled(), 40000);
+  EXPECT_EQ(ModelAverages.Avg12CpiRatio.scaled(), 100);
   EXPECT_EQ(Scaled(EarningsYieldMean12(), 4), 50000);
   EXPECT_EQ(Scaled(YieldGapMean(3), 4), -20000);
   EXPECT_EQ(Scaled(YieldGapMean(24), 4), -20000);

@@ -1,0 +1,87 @@
+// Fixture for model tests on real files: DRAVDATA, WHATIF and SETUPS in a
+// temporary folder, written through the keyed-file driver.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "forecast/model_globals.h"
+#include "frame/month_numbering.h"
+#include "frame/records.h"
+#include "support/temp_folder.h"
+#include "test_model_window_values.h"
+
+namespace drav::test {
+
+// Recognisable figures of month n: the S&P 500 is 100 + n, the CPI 100 + n/10.
+inline MonthFigures FiguresOfMonth(int32_t n) {
+  MonthFigures m;
+  m.sp500 = 10000 + 100 * n;
+  m.prime = 600 + n % 17;
+  m.tbill = 300 + n % 50;
+  m.tbond = 600 + n % 70;
+  m.spdiv = 250 + n % 40;
+  m.sppe = 1200 + n % 90;
+  m.gold = 20000 + 10 * n;
+  m.cpi = 10000 + 10 * n;
+  m.unemp = 400 + n % 30;
+  return m;
+}
+
+inline void FillMonthly(MonthlyRecord& r, int32_t number, const MonthFigures& m) {
+  r = MonthlyRecord{};
+  r.NUMBER = number;
+  r.RNUMBER = -number;
+  r.YEAR = MonthYear(number);
+  r.MON.assign_cut(MonthName(number));
+  Put(r.S_P500, m.sp500);
+  Put(r.PRIME, m.prime);
+  Put(r.TBILL, m.tbill);
+  Put(r.TBOND, m.tbond);
+  Put(r.CPI, m.cpi);
+  Put(r.UNEMP, m.unemp);
+  Put(r.SPDIVM, m.spdiv);
+  Put(r.SPPEM, m.sppe);
+  Put(r.GOLD, m.gold);
+}
+
+class ModelFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::RecordDeclaration creatable = DravDataDeclaration;
+    creatable.create = true;
+    MonthlyRecord scratch{};
+    platform::KeyedFile maker(creatable, scratch);
+    ASSERT_EQ(maker.create(), 0);
+    ASSERT_EQ(WhatIf.create(), 0);
+    ASSERT_EQ(Setups.create(), 0);
+    ASSERT_EQ(DravData.open(), 0);
+    ASSERT_EQ(WhatIf.open(), 0);
+    ForecastSource = kSourceCurrent;
+  }
+  void TearDown() override {
+    DravData.close();
+    WhatIf.close();
+    Setups.close();
+    ForecastSource = 0;
+  }
+
+  // Adds months first..last with FiguresOfMonth, or with `flat` figures.
+  void AddMonths(int32_t first, int32_t last) {
+    for (int32_t n = first; n <= last; ++n) AddMonth(n, FiguresOfMonth(n));
+  }
+  void AddMonth(int32_t number, const MonthFigures& m) {
+    FillMonthly(Dra, number, m);
+    ASSERT_EQ(DravData.add(), 0) << number;
+  }
+  // What-if month `number` (1 = the month after the newest real one).
+  void AddWhatIf(int32_t number, const MonthFigures& m) {
+    FillMonthly(Wha, number, m);
+    ASSERT_EQ(WhatIf.add(), 0) << number;
+  }
+
+  drav_test::TempFolder folder_{true};
+};
+
+}  // namespace drav::test
