@@ -1,0 +1,122 @@
+#include "maintenance/monthly_data_store.h"
+
+#include "platform/file_errors.h"
+
+namespace drav {
+
+namespace {
+
+constexpr platform::KeyIndex kByNumber = DraKNumber;
+
+// Reads the month `places` places before month `number` in key order into
+// the buffer; false when there is none.
+bool ReadMonthBefore(platform::KeyedFile& file, MonthlyRecord& buffer, int32_t number,
+                     int places) {
+  file.clear();
+  buffer.NUMBER = number - 1;  // unique numbers: the entry at or below it is one place before
+  if (file.set_key_at(kByNumber) != 0) return false;
+  for (int i = 0; i < places; ++i) {
+    if (file.previous() != 0) return false;
+  }
+  return true;
+}
+
+// Makes record `record_number` current again and puts `saved` back into the
+// buffer (it may hold values not yet stored).
+void RestoreCurrent(platform::KeyedFile& file, MonthlyRecord& buffer, int32_t record_number,
+                    const MonthlyRecord& saved) {
+  (void)file.get_number(record_number);
+  buffer = saved;
+}
+
+}  // namespace
+
+platform::Real MarketValue(const MonthlyRecord& month, int index) {
+  switch (index) {
+    case 0: return month.S_P500.value();
+    case 1: return month.PRIME.value();
+    case 2: return month.TBILL.value();
+    case 3: return month.TBOND.value();
+    case 4: return month.SPDIVM.value();
+    case 5: return month.SPPEM.value();
+    default: return month.GOLD.value();
+  }
+}
+
+std::optional<int> FirstZeroMarketValue(const MonthlyRecord& month) {
+  for (int i = 0; i < kMarketValueCount; ++i) {
+    if (platform::real_eq(MarketValue(month, i), 0)) return i;
+  }
+  return std::nullopt;
+}
+
+bool IsLeftoverMonth(const MonthlyRecord& month) {
+  return month.NUMBER != 0 && month.YEAR == 0 && month.MON.empty() &&
+         month.S_P500.scaled() == 0 && month.PRIME.scaled() == 0 && month.TBILL.scaled() == 0 &&
+         month.TBOND.scaled() == 0 && month.CPI.scaled() == 0 && month.UNEMP.scaled() == 0 &&
+         month.SPDIVM.scaled() == 0 && month.SPPEM.scaled() == 0 && month.GOLD.scaled() == 0;
+}
+
+PreviousMonths ReadPreviousMonths(platform::KeyedFile& file, MonthlyRecord& buffer) {
+  const MonthlyRecord saved = buffer;
+  const int32_t current = file.pointer_file();
+  PreviousMonths months;
+  MonthlyRecord* slots[] = {&months.x1, &months.x2, &months.x3};
+  for (int places = 1; places <= 3; ++places) {
+    if (!ReadMonthBefore(file, buffer, saved.NUMBER, places)) break;
+    *slots[places - 1] = buffer;
+    if (places == 2) months.has_x2 = true;
+  }
+  RestoreCurrent(file, buffer, current, saved);
+  return months;
+}
+
+int32_t RemoveLeftoverMonth(platform::KeyedFile& file, MonthlyRecord& buffer) {
+  const MonthlyRecord saved = buffer;
+  const int32_t current = file.pointer_file();
+  file.clear(platform::ClearTo::High);
+  int32_t removed = 0;
+  if (file.set_key_at(kByNumber) == 0 && file.previous() == 0 && IsLeftoverMonth(buffer)) {
+    const int32_t newest = file.pointer_file();
+    if (file.delete_record() == 0) removed = newest;
+  }
+  if (current != 0 && current != removed) {
+    RestoreCurrent(file, buffer, current, saved);
+  } else {
+    (void)file.get_number(0);  // no current record
+    file.clear();
+  }
+  return removed;
+}
+
+int StoreMonthWithLag(platform::KeyedFile& file, MonthlyRecord& buffer,
+                      const decltype(MonthlyRecord::CPI)& own_cpi,
+                      const decltype(MonthlyRecord::UNEMP)& own_unemp,
+                      const decltype(MonthlyRecord::CPI)& lag_cpi,
+                      const decltype(MonthlyRecord::UNEMP)& lag_unemp) {
+  const MonthlyRecord entered = buffer;
+  const int32_t x_record = file.pointer_file();
+  int failure = file.begin_transaction();
+  if (failure == 0) {
+    buffer.CPI = own_cpi;
+    buffer.UNEMP = own_unemp;
+    failure = file.put();
+  }
+  if (failure == 0 && ReadMonthBefore(file, buffer, entered.NUMBER, 2)) {
+    buffer.CPI = lag_cpi;
+    buffer.UNEMP = lag_unemp;
+    failure = file.put();
+  }
+  if (failure == 0) failure = file.commit();
+  if (failure == 0) {
+    (void)file.get_number(x_record);
+    platform::set_file_error(0, file.declaration().file_name);
+    return 0;
+  }
+  if (file.in_transaction()) (void)file.rollback();
+  RestoreCurrent(file, buffer, x_record, entered);
+  platform::set_file_error(failure, file.declaration().file_name);
+  return failure;
+}
+
+}  // namespace drav

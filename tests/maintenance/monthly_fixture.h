@@ -1,0 +1,81 @@
+// DRAVDATA fixtures for the monthly data tests: a file in a temporary folder
+// (the test's current directory), written through the keyed-file driver.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "frame/month_numbering.h"
+#include "frame/records.h"
+#include "support/temp_folder.h"
+
+namespace drav::test {
+
+// Stores a scaled value (hundredths) into a decimal field.
+template <class Field>
+void Put(Field& field, int64_t hundredths) {
+  ASSERT_EQ(field.store_scaled(hundredths), platform::StoreStatus::ok);
+}
+
+// Recognisable figures of month n (hundredths): S&P 500 100 + n, gold 200 + n,
+// CPI 50 + n, unemployment 3 + n/100; the rates vary a little.
+inline void FillMonth(MonthlyRecord& r, int32_t n) {
+  r = MonthlyRecord{};
+  r.NUMBER = n;
+  r.RNUMBER = -n;
+  r.YEAR = MonthYear(n);
+  r.MON.assign_cut(MonthName(n));
+  Put(r.S_P500, 10000 + 100 * n);
+  Put(r.PRIME, 600 + n % 17);
+  Put(r.TBILL, 300 + n % 50);
+  Put(r.TBOND, 600 + n % 70);
+  Put(r.SPDIVM, 250 + n % 40);
+  Put(r.SPPEM, 1200 + n % 90);
+  Put(r.GOLD, 20000 + 100 * n);
+  Put(r.CPI, 5000 + 100 * n);
+  Put(r.UNEMP, 300 + n);
+}
+
+// A DRAVDATA in a fresh temporary folder, open through the program's file
+// object (DravData, buffer Dra).
+class MonthlyFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::RecordDeclaration creatable = DravDataDeclaration;
+    creatable.create = true;  // the program itself never creates DRAVDATA
+    MonthlyRecord scratch{};
+    platform::KeyedFile maker(creatable, scratch);
+    ASSERT_EQ(maker.create(), 0);
+    ASSERT_EQ(DravData.open(), 0);
+  }
+  void TearDown() override {
+    if (DravData.in_transaction()) DravData.rollback();
+    DravData.close();
+    ClearKeyedRecordBuffers();
+  }
+
+  // Months first..last as a complete file holds them: the two newest months
+  // of the file have CPI and unemployment 0.
+  void AddMonths(int32_t first, int32_t last) {
+    for (int32_t n = first; n <= last; ++n) {
+      FillMonth(Dra, n);
+      if (n > last - 2) {
+        Dra.CPI.clear();
+        Dra.UNEMP.clear();
+      }
+      ASSERT_EQ(DravData.add(), 0) << n;
+    }
+  }
+
+  // Reads month `number` into Dra and makes it current.
+  void ReadMonth(int32_t number) {
+    DravData.clear();
+    Dra.NUMBER = number;
+    ASSERT_EQ(DravData.get_key(DraKNumber), 0) << number;
+  }
+
+  drav_test::TempFolder folder_{true};
+};
+
+}  // namespace drav::test
