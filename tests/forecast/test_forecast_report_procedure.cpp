@@ -1,0 +1,126 @@
+// The computing part of the forecast procedure on real files: base month,
+// label, title, refusals; and the whole report of a flat window.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "forecast/forecast_procedure.h"
+#include "forecast/forecast_procedure_run.h"
+#include "forecast/forecast_report.h"
+#include "test_model_fixture.h"
+
+namespace drav::test {
+namespace {
+
+class ForecastProcedureRun : public ModelFiles {
+ protected:
+  PreparedForecast Prepare(int source) {
+    ForecastSource = static_cast<int16_t>(source);
+    return PrepareForecast(run);
+  }
+  std::string Label() const { return run.ForecastMonthName.str() + " " + std::to_string(run.ForecastYear); }
+  ForecastWorkingSet run;
+};
+
+TEST_F(ForecastProcedureRun, LabelsAndTitlesOfTheThreeModes) {
+  AddMonths(274, 337);
+  Dra.NUMBER = 336;
+  ASSERT_EQ(Prepare(kSourceHistorical).outcome, ForecastPreparation::Ready);
+  EXPECT_EQ(Label(), "Dec 1992");
+  EXPECT_EQ(run.BaseMonthNumber, 336);
+  EXPECT_EQ(std::string(ForecastTitle.raw()), " Historical Forecast");
+
+  run = ForecastWorkingSet{};
+  ASSERT_EQ(Prepare(kSourceCurrent).outcome, ForecastPreparation::Ready);
+  EXPECT_EQ(Label(), "Jan 1993");
+  EXPECT_EQ(std::string(ForecastTitle.raw()), "  Current Forecast  ");
+
+  // No what-if month: the newest real month's label.
+  run = ForecastWorkingSet{};
+  ASSERT_EQ(Prepare(kSourceWhatIf).outcome, ForecastPreparation::Ready);
+  EXPECT_EQ(Label(), "Jan 1993");
+  EXPECT_EQ(std::string(ForecastTitle.raw()), "  What-If Forecast  ");
+}
+
+TEST_F(ForecastProcedureRun, WhatIfLabelCountsTheWhatIfMonths) {
+  AddMonths(274, 336);
+  for (int n = 1; n <= 3; ++n) AddWhatIf(n, MonthFigures{});
+  ASSERT_EQ(Prepare(kSourceWhatIf).outcome, ForecastPreparation::Ready);
+  EXPECT_EQ(Label(), "Mar 1993");
+  EXPECT_EQ(run.BaseMonthNumber, 336);
+}
+
+TEST_F(ForecastProcedureRun, BaseMonthIsTheHighestNumberNotTheLastInFileOrder) {
+  AddMonths(275, 337);
+  AddMonth(274, FiguresOfMonth(274));  // re-added: last in file order
+  ASSERT_EQ(Prepare(kSourceCurrent).outcome, ForecastPreparation::Ready);
+  EXPECT_EQ(run.BaseMonthNumber, 337);
+  EXPECT_EQ(Label(), "Jan 1993");
+}
+
+TEST_F(ForecastProcedureRun, UnknownHistoricalMonthGivesNoReportAndAClearedBuffer) {
+  AddMonths(274, 336);
+  Dra.NUMBER = 500;
+  Dra.YEAR = 2006;
+  PreparedForecast p = Prepare(kSourceHistorical);
+  EXPECT_EQ(p.outcome, ForecastPreparation::MonthNotFound);
+  EXPECT_EQ(Dra.NUMBER, 0);
+  EXPECT_EQ(Dra.YEAR, 0);
+}
+
+TEST_F(ForecastProcedureRun, ShortWindowsAndEmptyFilesAreRefusedWithTheMonthAndTheReason) {
+  PreparedForecast empty = Prepare(kSourceCurrent);
+  EXPECT_EQ(empty.outcome, ForecastPreparation::Refused);
+  EXPECT_EQ(empty.warning[1], "the monthly data file holds no month.");
+
+  AddMonths(300, 336);
+  PreparedForecast shortened = Prepare(kSourceCurrent);
+  EXPECT_EQ(shortened.outcome, ForecastPreparation::Refused);
+  EXPECT_EQ(shortened.warning[0], "No forecast for Dec 1992:");
+  EXPECT_EQ(shortened.warning[2], "but only 37 months were found.");
+  for (const std::string& line : shortened.warning) EXPECT_LE(line.size(), 45u) << line;
+}
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+TEST_F(ForecastProcedureRun, WholeReportOfTheFlatWindow) {
+  for (int32_t n = 274; n <= 336; ++n) AddMonth(n, MonthFigures{});
+  // The asset form's default maxima.
+  Set = SettingsRecord{10, 100, 100, 50, {{'Y'}}, {{' ', ' ', ' ', ' ', ' ', ' '}}};
+  ASSERT_EQ(Setups.open(), 0);
+  ASSERT_EQ(Setups.add(), 0);
+  ASSERT_EQ(Prepare(kSourceCurrent).outcome, ForecastPreparation::Ready);
+  auto report = MakeForecastReport(run);
+  ASSERT_TRUE(report->open("REPORT.TXT"));
+  report->print(kForecastValues);
+  report->print(kForecastAllocation);
+  ASSERT_TRUE(report->close());
+
+  std::vector<std::string> actual = Lines(ReadAll("REPORT.TXT"));
+  std::vector<std::string> expected =
+      Lines(ReadAll(std::string(DRAV_SOURCE_DIR) + "/tests/forecast/expected/forecast_flat_window.txt"));
+  ASSERT_FALSE(expected.empty());
+  for (size_t i = 0; i < std::max(actual.size(), expected.size()); ++i) {
+    EXPECT_EQ(i < actual.size() ? actual[i] : "<missing>", i < expected.size() ? expected[i] : "<missing>")
+        << "line " << i + 1;
+  }
+}
+
+}  // namespace
+}  // namespace drav::test
