@@ -1,0 +1,214 @@
+// Output side of the terminal backend: start and stop, cells to ncurses.
+#define NCURSES_WIDECHAR 1
+#include <curses.h>
+#include <langinfo.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/ncurses_terminal.h"
+#include "platform/screen.h"
+#include "platform/terminal_signals.h"
+
+namespace platform {
+
+namespace {
+
+// The terminal being used, for the exit handler.
+TerminalScreen* g_terminal = nullptr;
+
+constexpr char kMouseOn[] = "\033[?1000h\033[?1006h";
+constexpr char kMouseOff[] = "\033[?1006l\033[?1000l";
+
+// PC colour number (0-7) to curses colour.
+constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                    COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+// An ASCII look-alike for a character beyond ASCII.
+char ascii_fallback(char32_t c) {
+  switch (c) {
+    case U'─': case U'═': return '-';
+    case U'│': case U'║': case U'▌': case U'▐': return '|';
+    case U'█': case U'▓': case U'■': return '#';
+    case U'▒': return '%';
+    case U'░': return ':';
+    case U'▀': return '"';
+    case U'▄': return '_';
+    case U'•': case U'∙': return '*';
+    case U'·': return '.';
+    default: break;
+  }
+  if ((c >= U'┌' && c <= U'╬') || (c >= U'╒' && c <= U'╬')) return '+';
+  return '?';
+}
+
+void write_raw(const char* s) {
+  std::fflush(stdout);
+  [[maybe_unused]] ssize_t n = ::write(STDOUT_FILENO, s, std::strlen(s));
+}
+
+void restore_at_exit() {
+  if (g_terminal) g_terminal->stop();
+}
+
+}  // namespace
+
+TerminalScreen::~TerminalScreen() { stop(); }
+
+bool TerminalScreen::start() {
+  if (started_) return true;
+  if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
+    error_ = "drav needs a terminal: standard input and output must be a terminal.";
+    return false;
+  }
+  const char* term = std::getenv("TERM");
+  if (!term || !*term || std::strcmp(term, "dumb") == 0) {
+    error_ = "drav needs a full-screen terminal, but TERM is not set to one.";
+    return false;
+  }
+  std::setlocale(LC_CTYPE, "");
+  utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  SCREEN* screen = newterm(nullptr, stdout, stdin);
+  if (!screen) {
+    error_ = std::string("drav cannot use the terminal type \"") + term + "\".";
+    return false;
+  }
+  terminal_ = screen;
+  if (!install_terminal_signals()) {
+    endwin();
+    delscreen(screen);
+    terminal_ = nullptr;
+    error_ = "drav cannot set up its signal handling.";
+    return false;
+  }
+  raw();
+  noecho();
+  nonl();
+  keypad(stdscr, FALSE);
+  meta(stdscr, TRUE);
+  leaveok(stdscr, FALSE);
+  scrollok(stdscr, FALSE);
+  const char* no_color = std::getenv("NO_COLOR");
+  colour_ = has_colors() && !(no_color && *no_color);
+  if (colour_) {
+    start_color();
+    bright_colours_ = COLORS >= 16 && COLOR_PAIRS > 128;
+  }
+  started_ = true;
+  g_terminal = this;
+  static bool exit_handler = false;
+  if (!exit_handler) {
+    std::atexit(restore_at_exit);
+    exit_handler = true;
+  }
+  set_halt_handler([this] { stop(); });
+  write_raw(kMouseOn);
+  shown_valid_ = false;
+  too_small_ = !large_enough();
+  if (too_small_) show_size_notice();
+  return true;
+}
+
+void TerminalScreen::stop() {
+  if (!started_) return;
+  started_ = false;
+  write_raw(kMouseOff);
+  curs_set(1);
+  endwin();
+  delscreen(static_cast<SCREEN*>(terminal_));
+  terminal_ = nullptr;
+  remove_terminal_signals();
+  if (g_terminal == this) g_terminal = nullptr;
+  set_halt_handler(nullptr);
+}
+
+bool TerminalScreen::large_enough() const { return LINES >= kScreenRows && COLS >= kScreenColumns; }
+
+void TerminalScreen::show_size_notice() {
+  erase();
+  attrset(A_NORMAL);
+  mvaddstr(0, 0, "drav needs an 80x25 terminal.");
+  if (LINES > 1) mvaddstr(1, 0, "Please make this window larger.");
+  curs_set(0);
+  refresh();
+}
+
+void TerminalScreen::handle_resize() {
+  too_small_ = !large_enough();
+  shown_valid_ = false;
+  if (too_small_) show_size_notice();
+  else erase();
+}
+
+void TerminalScreen::draw_cell(int row, int column, const Cell& cell) {
+  const uint8_t fg = cell.attr & 0x0F;
+  const uint8_t bg = (cell.attr >> 4) & 0x07;
+  attr_t attrs = A_NORMAL;
+  short pair = 0;
+  if (colour_) {
+    if (bright_colours_) {
+      pair = static_cast<short>(1 + fg + bg * 16);
+      init_pair(pair, static_cast<short>(kCursesColour[fg & 7] + (fg >= 8 ? 8 : 0)), kCursesColour[bg]);
+    } else {
+      pair = static_cast<short>((fg & 7) + bg * 8);
+      if (pair != 0 && pair < COLOR_PAIRS) init_pair(pair, kCursesColour[fg & 7], kCursesColour[bg]);
+      else pair = 0;
+      if (fg >= 8) attrs |= A_BOLD;
+    }
+  } else {
+    if (bg >= 4 || bg == 3 || bg == 2) attrs |= A_REVERSE;
+    if (fg >= 8) attrs |= A_BOLD;
+  }
+  wchar_t text[2] = {static_cast<wchar_t>(cell.ch), L'\0'};
+  if (!utf8_ && cell.ch >= 0x80) text[0] = static_cast<wchar_t>(ascii_fallback(cell.ch));
+  cchar_t cc;
+  setcchar(&cc, text, attrs, pair, nullptr);
+  mvadd_wch(row - 1, column - 1, &cc);
+}
+
+void TerminalScreen::present(const ScreenBuffer& frame) {
+  if (!started_) return;
+  if (too_small_) {
+    shown_ = frame;
+    shown_valid_ = false;
+    return;
+  }
+  for (int r = 1; r <= kScreenRows; ++r) {
+    for (int c = 1; c <= kScreenColumns; ++c) {
+      const Cell cell = frame.at(r, c);
+      if (shown_valid_ && cell == shown_.at(r, c)) continue;
+      draw_cell(r, c, cell);
+    }
+  }
+  shown_ = frame;
+  shown_valid_ = true;
+  if (frame.cursor_visible()) {
+    curs_set(1);
+    move(frame.cursor_row() - 1, frame.cursor_column() - 1);
+  } else {
+    curs_set(0);
+    move(kScreenRows - 1, kScreenColumns - 1);
+  }
+  refresh();
+}
+
+void TerminalScreen::repaint() {
+  if (!started_) return;
+  if (too_small_) {
+    show_size_notice();
+    return;
+  }
+  clearok(curscr, TRUE);
+  shown_valid_ = false;
+  ScreenBuffer frame = shown_;
+  present(frame);
+}
+
+void TerminalScreen::bell() {
+  if (started_) beep();
+}
+
+}  // namespace platform

@@ -1,0 +1,147 @@
+// The screen runtime: the one active screen (a display, an input source and
+// a clock), the picture being built on it, the keyboard services (type-ahead
+// with key push, key read, key waiting, last key code) and the run-time
+// state of the last accept turn that the screen procedures ask for.
+//
+// The program makes one screen active for its whole run:
+//
+//   platform::TerminalScreen terminal;               // ncurses_terminal.h
+//   if (!terminal.start()) { report terminal.error(); exit 1 }
+//   platform::ScreenSession session(terminal);
+//   ... windows, menus, lists ...
+//
+// Tests do the same with a VirtualScreen. All functions below act on the
+// active session; calling them with no session active is a programming error
+// (they abort with a message).
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "platform/display.h"
+#include "platform/keys.h"
+#include "platform/screen_cells.h"
+
+namespace platform {
+
+class Window;
+
+// Makes a display, input and clock the active screen while it lives; the
+// previous session (if any) becomes active again when it ends.
+class ScreenSession {
+ public:
+  ScreenSession(Display& display, Input& input, Clock& clock);
+  template <class Device>
+  explicit ScreenSession(Device& device) : ScreenSession(device, device, device) {}
+  ~ScreenSession();
+  ScreenSession(const ScreenSession&) = delete;
+  ScreenSession& operator=(const ScreenSession&) = delete;
+
+  // Runtime state; screen procedures use the free functions below.
+  Display& display;
+  Input& input;
+  Clock& clock;
+  ScreenBuffer buffer;
+  std::deque<KeyCode> type_ahead;
+  std::deque<InputEvent> lookahead;  // looked at by key_waiting, not yet used
+  KeyCode last_key = kNoKey;
+  std::vector<Window*> windows;  // open windows, bottom first
+  int completed_field = 0;       // of the last accept turn
+  int focus_field = 0;           // field receiving the focus
+  bool interrupted = false;
+  int turns_since_interrupt = 0;
+
+ private:
+  ScreenSession* previous_;
+};
+
+// The active session.
+ScreenSession& session();
+bool has_session();
+
+// --- Drawing -------------------------------------------------------------
+
+// The picture being built; present_screen() shows it (changed cells only).
+ScreenBuffer& screen_buffer();
+void present_screen();
+
+// Writes `text` at (row, column) of the screen, outside any window's
+// fields (marks of a chart). Characters off the screen are not written.
+// With attr 0 every cell keeps the attribute it has.
+void show_at(int row, int column, std::string_view text, uint8_t attr = 0);
+
+// Clears the whole screen to blanks in `attr`.
+void clear_screen(uint8_t attr = kAttrNormal);
+
+// --- Keyboard and mouse --------------------------------------------------
+
+// Puts `key` at the front of the type-ahead: it is the next key read, so
+// "focus Cancel, push Enter" makes the next accept turn complete Cancel.
+void push_key(KeyCode key);
+
+// True when a key is waiting (in the type-ahead or at the device). A mouse
+// click waiting counts too. Never waits.
+bool key_waiting();
+
+// Waits for a key and returns it (also the last key code). Mouse clicks are
+// skipped. After an interrupt it returns Esc at once.
+KeyCode read_key();
+
+// Waits for one key or one mouse click and consumes it; the last key code
+// becomes the key (or 0FA1h for a click).
+void wait_for_key_or_click();
+
+KeyCode last_key_code();
+void set_last_key_code(KeyCode key);
+
+// The next event for an accept loop: pushed keys first, then the device.
+// Resize events are handled here (repaint); an interrupt sets
+// interrupt_requested() and is returned.
+InputEvent next_input_event();
+
+// SIGINT, SIGTERM or SIGHUP has arrived. From then on every accept turn ends
+// at once as if Esc were pressed (a menu chooses its way out), key reads
+// return Esc and message boxes close by themselves, so that the program
+// leaves through its own Cancel and Quit paths. A program that has not
+// ended after kInterruptTurnLimit further turns is halted.
+bool interrupt_requested();
+inline constexpr int kInterruptTurnLimit = 500;
+
+// Called at the start of each accept turn: counts the turns after an
+// interrupt and halts the program (exit code 130) past the limit.
+void note_accept_turn();
+
+// --- The last accept turn --------------------------------------------------
+
+// The number of the field completed by the last accept turn (0: none; a
+// menu reports its chosen entry as a negative number).
+int completed_field_number();
+
+// The field that received the focus in the last turn (or by select / open
+// since), 0 when the focus stayed where it was.
+int focus_field_number();
+
+// --- Odds and ends ---------------------------------------------------------
+
+// The graphic mouse pointer and pointer moves of the original machine: no
+// effect on a terminal.
+inline void set_graphic_mouse_pointer(bool) {}
+inline void move_mouse_pointer(int /*row*/, int /*column*/) {}
+
+// The character translation map: a terminal has none to switch, so these
+// are a matching no-op pair.
+inline void save_character_map() {}
+inline void set_identity_character_map() {}
+inline void restore_character_map() {}
+
+// Ends the program with `exit_code`: the terminal is restored first (by the
+// handler the terminal backend registered).
+[[noreturn]] void halt_program(int exit_code);
+
+// Registers what halt_program runs before it exits (the terminal backend
+// restores the terminal here).
+void set_halt_handler(std::function<void()> handler);
+
+}  // namespace platform

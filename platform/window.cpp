@@ -1,0 +1,831 @@
+#include "platform/window.h"
+
+#include <stdexcept>
+
+#include "platform/calendar.h"
+#include "platform/help.h"
+#include "platform/screen.h"
+
+namespace platform {
+
+namespace {
+
+constexpr uint8_t kEntryAttr = 0x70;
+constexpr uint8_t kFocusAttr = 0x2F;
+constexpr uint8_t kButtonAttr = 0x70;
+constexpr uint8_t kHotAttr = 0x74;
+constexpr uint8_t kFocusHotAttr = 0x2E;
+constexpr uint8_t kDisabledAttr = 0x78;
+
+// "&&" becomes "&"; with `hot` set a single "&" marks the next character
+// (whose positions are returned) and is dropped.
+std::u32string strip_ampersands(std::string_view text, bool hot, std::vector<int>* marked) {
+  std::u32string in = decode_text(text);
+  std::u32string out;
+  for (std::size_t i = 0; i < in.size(); ++i) {
+    if (in[i] == U'&' && i + 1 < in.size() && in[i + 1] == U'&') {
+      out.push_back(U'&');
+      ++i;
+    } else if (hot && in[i] == U'&' && i + 1 < in.size()) {
+      if (marked) marked->push_back(static_cast<int>(out.size()));
+      out.push_back(in[++i]);
+    } else {
+      out.push_back(in[i]);
+    }
+  }
+  return out;
+}
+
+// The Alt key of a caption's first hot letter.
+KeyCode hot_key(std::string_view caption) {
+  std::vector<int> marked;
+  std::u32string shown = strip_ampersands(caption, true, &marked);
+  if (marked.empty()) return kNoKey;
+  const char32_t c = shown[marked.front()];
+  return c < 0x80 ? alt_key(static_cast<char>(c)) : kNoKey;
+}
+
+bool is_movement_key(KeyCode k) {
+  switch (k) {
+    case kUpKey: case kDownKey: case kPgUpKey: case kPgDnKey: case kHomeKey: case kEndKey:
+    case kCtrlPgUpKey: case kCtrlPgDnKey: case kCtrlHomeKey: case kCtrlEndKey:
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::optional<int32_t> parse_time_entry(std::string_view text) {
+  int h = 0, m = 0, part = 0, digits = 0;
+  bool any = false;
+  for (char c : text) {
+    if (c == ' ') continue;
+    if (c == ':') {
+      if (++part > 1) return std::nullopt;
+      digits = 0;
+      continue;
+    }
+    if (c < '0' || c > '9' || ++digits > 2) return std::nullopt;
+    any = true;
+    (part == 0 ? h : m) = (part == 0 ? h : m) * 10 + (c - '0');
+  }
+  if (!any) return 0;
+  return time_number(h, m, 0);
+}
+
+}  // namespace
+
+FieldSpec entry_field(int row, int column, std::string picture, uint8_t attr) {
+  FieldSpec f;
+  f.kind = FieldKind::kEntry;
+  f.row = row;
+  f.column = column;
+  f.picture = std::move(picture);
+  f.attr = attr;
+  return f;
+}
+
+FieldSpec display_field(int row, int column, std::string picture, uint8_t attr) {
+  FieldSpec f = entry_field(row, column, std::move(picture), attr);
+  f.kind = FieldKind::kDisplay;
+  return f;
+}
+
+FieldSpec button_field(int row, int column, std::string caption, KeyCode key) {
+  FieldSpec f;
+  f.kind = FieldKind::kButton;
+  f.row = row;
+  f.column = column;
+  f.caption = std::move(caption);
+  f.key = key;
+  return f;
+}
+
+FieldSpec radio_field(std::vector<RadioOption> options) {
+  FieldSpec f;
+  f.kind = FieldKind::kRadio;
+  if (!options.empty()) {
+    f.row = options.front().row;
+    f.column = options.front().column;
+  }
+  f.options = std::move(options);
+  return f;
+}
+
+FieldSpec list_field(int row, int column, int rows, int width) {
+  FieldSpec f;
+  f.kind = FieldKind::kList;
+  f.row = row;
+  f.column = column;
+  f.rows = rows;
+  f.width = width;
+  return f;
+}
+
+std::string repeat_text(std::string_view glyph, int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += glyph;
+  return s;
+}
+
+Window::Window(const WindowTemplate& t) : template_(t) {
+  for (const FieldSpec& spec : template_.fields) {
+    Field f;
+    f.spec = spec;
+    switch (spec.kind) {
+      case FieldKind::kEntry:
+      case FieldKind::kDisplay:
+        f.picture = parse_picture(spec.picture);
+        if (!f.picture) throw std::invalid_argument("not a picture: " + spec.picture);
+        f.width = f.picture->width;
+        break;
+      case FieldKind::kButton:
+        f.width = static_cast<int>(strip_ampersands(spec.caption, true, nullptr).size());
+        break;
+      case FieldKind::kList: f.width = spec.width; break;
+      case FieldKind::kRadio: break;
+    }
+    fields_.push_back(std::move(f));
+  }
+  top_ = t.row > 0 ? t.row : (kScreenRows - t.rows) / 2 + 1;
+  left_ = t.column > 0 ? t.column : (kScreenColumns - t.columns) / 2 + 1;
+  if (top_ < 1) top_ = 1;
+  if (left_ < 1) left_ = 1;
+}
+
+Window::~Window() {
+  if (open_ && has_session()) close();
+}
+
+void Window::bind(std::initializer_list<FieldVar> vars) {
+  auto it = vars.begin();
+  for (Field& f : fields_) {
+    if (it == vars.end()) break;
+    if (f.spec.kind == FieldKind::kButton) continue;
+    f.var = *it++;
+  }
+}
+
+void Window::bind_field(int n, FieldVar var) { field(n).var = var; }
+
+void Window::open() {
+  if (open_) return;
+  ScreenSession& s = session();
+  saved_ = s.buffer;
+  open_ = true;
+  s.windows.push_back(this);
+  draw_frame();
+  if (!can_focus(focus_)) focus_ = next_focusable(0, 1);
+  focus_arrived_ = focus_;
+  s.focus_field = focus_;
+  for (int n = 1; n <= field_count(); ++n) draw_field(n);
+}
+
+void Window::close() {
+  if (!open_) return;
+  ScreenSession& s = session();
+  drop_edit();
+  for (int r = top_; r < top_ + template_.rows; ++r) {
+    for (int c = left_; c < left_ + template_.columns; ++c) s.buffer.put(r, c, saved_.at(r, c));
+  }
+  s.buffer.set_cursor(1, 1, false);
+  std::erase(s.windows, this);
+  open_ = false;
+}
+
+void Window::draw_frame() {
+  ScreenBuffer& b = screen_buffer();
+  const uint8_t attr = template_.attr;
+  for (int r = 0; r < template_.rows; ++r) {
+    for (int c = 0; c < template_.columns; ++c) b.put(top_ + r, left_ + c, Cell{U' ', attr});
+  }
+  for (const BoxSpec& box : template_.boxes) {
+    const uint8_t a = box.attr ? box.attr : attr;
+    for (int c = box.left + 1; c < box.right; ++c) {
+      b.put(top_ + box.top - 1, left_ + c - 1, Cell{U'─', a});
+      b.put(top_ + box.bottom - 1, left_ + c - 1, Cell{U'─', a});
+    }
+    for (int r = box.top + 1; r < box.bottom; ++r) {
+      b.put(top_ + r - 1, left_ + box.left - 1, Cell{U'│', a});
+      b.put(top_ + r - 1, left_ + box.right - 1, Cell{U'│', a});
+    }
+    b.put(top_ + box.top - 1, left_ + box.left - 1, Cell{U'┌', a});
+    b.put(top_ + box.top - 1, left_ + box.right - 1, Cell{U'┐', a});
+    b.put(top_ + box.bottom - 1, left_ + box.left - 1, Cell{U'└', a});
+    b.put(top_ + box.bottom - 1, left_ + box.right - 1, Cell{U'┘', a});
+  }
+  for (const TextSpec& t : template_.texts) {
+    b.write(top_ + t.row - 1, left_ + t.column - 1, strip_ampersands(t.text, false, nullptr),
+            t.attr ? t.attr : attr);
+  }
+}
+
+void Window::display() {
+  if (!open_) return;
+  for (int n = 1; n <= field_count(); ++n) display(n);
+}
+
+void Window::display(int n) {
+  if (!open_ || n < 1 || n > field_count()) return;
+  if (edit_.field == n) start_edit(n);  // the variable changed under the typing
+  draw_field(n);
+}
+
+void Window::enable(int n) {
+  if (n < 1 || n > field_count()) return;
+  field(n).enabled = true;
+  if (open_) draw_field(n);
+}
+
+void Window::disable(int n) {
+  if (n < 1 || n > field_count()) return;
+  field(n).enabled = false;
+  if (edit_.field == n) drop_edit();
+  if (open_) draw_field(n);
+}
+
+bool Window::enabled(int n) const { return n >= 1 && n <= field_count() && field(n).enabled; }
+
+bool Window::can_focus(int n) const {
+  if (n < 1 || n > field_count()) return false;
+  const Field& f = field(n);
+  return f.enabled && f.spec.kind != FieldKind::kDisplay;
+}
+
+int Window::next_focusable(int from, int step) const {
+  const int count = field_count();
+  for (int i = 1; i <= count; ++i) {
+    int n = ((from - 1 + step * i) % count + count) % count + 1;
+    if (can_focus(n)) return n;
+  }
+  return 0;
+}
+
+void Window::select(int n) {
+  const int old = focus_;
+  if (edit_.field && edit_.field != n) drop_edit();
+  if (n == 0) {
+    focus_ = 0;
+  } else {
+    focus_ = can_focus(n) ? n : next_focusable(n, 1);
+  }
+  armed_ = 0;
+  focus_arrived_ = focus_;
+  if (has_session()) session().focus_field = focus_;
+  if (open_) {
+    if (old && old != focus_) draw_field(old);
+    if (focus_) draw_field(focus_);
+  }
+}
+
+void Window::move_focus(int to) {
+  if (to == 0 || to == focus_) return;
+  const int old = focus_;
+  if (edit_.field) drop_edit();
+  focus_ = to;
+  focus_arrived_ = to;
+  session().focus_field = to;
+  if (old) draw_field(old);
+  draw_field(to);
+}
+
+int Window::finish(int completed) {
+  ScreenSession& s = session();
+  completed_ = completed;
+  s.completed_field = completed;
+  s.buffer.set_cursor(1, 1, false);
+  return completed;
+}
+
+int Window::accept() {
+  ScreenSession& s = session();
+  note_accept_turn();
+  focus_arrived_ = 0;
+  s.focus_field = 0;
+  s.completed_field = 0;
+  if (s.interrupted) {
+    drop_edit();
+    s.last_key = kEscKey;
+    return finish(0);
+  }
+  if (!can_focus(focus_)) {
+    const int n = next_focusable(focus_ ? focus_ : 0, 1);
+    if (n != focus_) move_focus(n);
+  }
+  if (armed_) {
+    const int button = armed_;
+    armed_ = 0;
+    if (button == focus_ && can_focus(button)) return finish(button);
+  }
+  if (focus_ && field(focus_).spec.kind == FieldKind::kEntry && edit_.field != focus_) {
+    start_edit(focus_);
+  }
+  for (;;) {
+    if (focus_) draw_field(focus_);
+    place_cursor();
+    InputEvent e = next_input_event();
+    std::optional<int> result;
+    switch (e.kind) {
+      case InputEvent::Kind::kInterrupt:
+        drop_edit();
+        s.last_key = kEscKey;
+        result = 0;
+        break;
+      case InputEvent::Kind::kMouse:
+        result = handle_click(e);
+        break;
+      case InputEvent::Kind::kKey:
+        s.last_key = e.key;
+        result = handle_key(e.key);
+        break;
+      case InputEvent::Kind::kResize:
+        break;
+    }
+    if (result) {
+      if (focus_) draw_field(focus_);
+      return finish(*result);
+    }
+  }
+}
+
+std::optional<int> Window::press_button(int b) {
+  if (b == focus_) return b;
+  int completed = 0;
+  if (edit_.field) {
+    const int entry = edit_.field;
+    if (!commit_edit()) return std::nullopt;
+    completed = entry;
+  }
+  move_focus(b);
+  armed_ = b;
+  return completed;
+}
+
+std::optional<int> Window::handle_key(KeyCode key) {
+  if (key == kHelpKey) {
+    show_help(template_.help_id);
+    return std::nullopt;
+  }
+  // A button's own key or its hot letter.
+  for (int n = 1; n <= field_count(); ++n) {
+    const Field& f = field(n);
+    if (f.spec.kind != FieldKind::kButton || !f.enabled) continue;
+    if ((f.spec.key != kNoKey && f.spec.key == key) || hot_key(f.spec.caption) == key) {
+      return press_button(n);
+    }
+  }
+  if (key == kEscKey) {
+    drop_edit();
+    return 0;
+  }
+  if (focus_ == 0) return std::nullopt;
+  const Field& f = field(focus_);
+  const int here = focus_;
+  switch (f.spec.kind) {
+    case FieldKind::kEntry: {
+      int step = 0;
+      if (key == kEnterKey || key == kTabKey || key == kDownKey || key == kCtrlEnterKey) step = 1;
+      if (key == kShiftTabKey || key == kUpKey) step = -1;
+      if (step) {
+        if (!commit_edit()) {
+          session().display.bell();
+          return std::nullopt;
+        }
+        move_focus(next_focusable(here, step));
+        return here;
+      }
+      entry_key(key);
+      return std::nullopt;
+    }
+    case FieldKind::kButton:
+      if (key == kEnterKey || key == kSpaceKey) return here;
+      if (key == kTabKey || key == kDownKey || key == kRightKey) {
+        move_focus(next_focusable(here, 1));
+        return 0;
+      }
+      if (key == kShiftTabKey || key == kUpKey || key == kLeftKey) {
+        move_focus(next_focusable(here, -1));
+        return 0;
+      }
+      return std::nullopt;
+    case FieldKind::kRadio:
+      if (key == kUpKey || key == kLeftKey) return radio_step(here, -1);
+      if (key == kDownKey || key == kRightKey) return radio_step(here, 1);
+      if (key == kSpaceKey || key == kEnterKey) return radio_step(here, 0);
+      if (key == kTabKey || key == kShiftTabKey) {
+        move_focus(next_focusable(here, key == kTabKey ? 1 : -1));
+        return 0;
+      }
+      return std::nullopt;
+    case FieldKind::kList:
+      if (key == kTabKey || key == kShiftTabKey) {
+        move_focus(next_focusable(here, key == kTabKey ? 1 : -1));
+        return 0;
+      }
+      return list_key(here, key);
+    case FieldKind::kDisplay:
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+std::optional<int> Window::radio_step(int n, int step) {
+  Field& f = field(n);
+  const int count = static_cast<int>(f.spec.options.size());
+  if (count == 0) return std::nullopt;
+  const std::string value = f.var.text();
+  int chosen = -1;
+  for (int i = 0; i < count; ++i) {
+    if (trim_right(f.spec.options[i].value) == trim_right(value)) chosen = i;
+  }
+  int next;
+  if (chosen < 0) next = step < 0 ? count - 1 : 0;
+  else next = ((chosen + step) % count + count) % count;
+  f.var.set_text(f.spec.options[next].value);
+  draw_field(n);
+  return n;
+}
+
+std::optional<int> Window::list_key(int n, KeyCode key) {
+  Field& f = field(n);
+  if (key == kEnterKey || key == kInsKey || key == kDelKey || key == kMouseDoubleClickKey) {
+    return n;
+  }
+  if (!is_movement_key(key)) return std::nullopt;
+  if (f.owner_scrolls) return n;
+  MemoryQueue* q = f.var.queue();
+  const int count = q ? static_cast<int>(q->count()) : 0;
+  const int rows = f.spec.rows;
+  int cur = f.current;
+  switch (key) {
+    case kUpKey: cur -= 1; break;
+    case kDownKey: cur += 1; break;
+    case kPgUpKey: cur -= rows; break;
+    case kPgDnKey: cur += rows; break;
+    default: cur = (key == kHomeKey || key == kCtrlPgUpKey || key == kCtrlHomeKey) ? 0 : count - 1;
+  }
+  set_list_current(n, cur);
+  return n;
+}
+
+bool Window::entry_key(KeyCode key) {
+  Edit& e = edit_;
+  if (e.field != focus_) return false;
+  const Field& f = field(e.field);
+  std::string next = e.buffer;
+  std::size_t cursor = e.cursor;
+  switch (key) {
+    case kLeftKey: if (cursor > 0) --cursor; e.fresh = false; break;
+    case kRightKey: if (cursor < next.size()) ++cursor; e.fresh = false; break;
+    case kHomeKey: cursor = 0; e.fresh = false; break;
+    case kEndKey: cursor = next.size(); e.fresh = false; break;
+    case kInsKey: e.insert = !e.insert; e.fresh = false; return true;
+    case kBackspaceKey:
+      if (e.fresh) {
+        next.clear();
+        cursor = 0;
+      } else if (cursor > 0) {
+        next.erase(cursor - 1, 1);
+        --cursor;
+      }
+      e.fresh = false;
+      break;
+    case kDelKey:
+      if (e.fresh) {
+        next.clear();
+        cursor = 0;
+      } else if (cursor < next.size()) {
+        next.erase(cursor, 1);
+      }
+      e.fresh = false;
+      break;
+    default:
+      if (!is_printable_key(key)) return false;
+      if (e.fresh) {
+        next.clear();
+        cursor = 0;
+        e.fresh = false;
+      }
+      if (e.insert || cursor >= next.size()) next.insert(cursor, 1, static_cast<char>(key));
+      else next[cursor] = static_cast<char>(key);
+      ++cursor;
+      if (!edit_acceptable(f, next)) {
+        session().display.bell();
+        return true;
+      }
+      break;
+  }
+  e.buffer = next;
+  e.cursor = cursor;
+  draw_field(e.field);
+  return true;
+}
+
+bool Window::edit_acceptable(const Field& f, const std::string& buffer) const {
+  const Picture& p = *f.picture;
+  switch (p.kind) {
+    case PictureKind::text:
+      return static_cast<int>(buffer.size()) <= p.width;
+    case PictureKind::number: {
+      if (static_cast<int>(buffer.size()) > p.width) return false;
+      if (buffer == "-" || buffer == "." || buffer == "-.") return p.sign || buffer == ".";
+      return parse_number_entry(buffer, p).has_value();
+    }
+    case PictureKind::pattern:
+      return fill_pattern(buffer, p).has_value();
+    case PictureKind::date:
+      if (buffer.size() > 10) return false;
+      for (char c : buffer) {
+        if (!((c >= '0' && c <= '9') || c == '/' || c == ' ')) return false;
+      }
+      return true;
+    case PictureKind::time:
+      if (buffer.size() > 5) return false;
+      for (char c : buffer) {
+        if (!((c >= '0' && c <= '9') || c == ':' || c == ' ')) return false;
+      }
+      return true;
+  }
+  return false;
+}
+
+void Window::start_edit(int n) {
+  const Field& f = field(n);
+  edit_ = Edit{};
+  edit_.field = n;
+  const Picture& p = *f.picture;
+  switch (p.kind) {
+    case PictureKind::number: {
+      const RoundedDecimal r = round_real(f.var.number(), p.places);
+      edit_.buffer = r.status == StoreStatus::ok && r.scaled != 0 ? decimal_text(r.scaled, p.places) : "";
+      if (static_cast<int>(edit_.buffer.size()) > p.width) edit_.buffer.clear();
+      break;
+    }
+    case PictureKind::text: {
+      edit_.buffer = std::string(trim_right(f.var.text()));
+      if (static_cast<int>(edit_.buffer.size()) > p.width) edit_.buffer.resize(p.width);
+      break;
+    }
+    case PictureKind::pattern: {
+      // The typed slots of the held form.
+      const std::string held = f.var.text();
+      for (std::size_t i = 0; i < p.pattern.size() && i < held.size(); ++i) {
+        if (p.pattern[i] == '#' && held[i] >= '0' && held[i] <= '9') edit_.buffer.push_back(held[i]);
+      }
+      break;
+    }
+    case PictureKind::date:
+    case PictureKind::time: {
+      std::string shown = field_text(f);
+      std::size_t a = shown.find_first_not_of(' ');
+      edit_.buffer = a == std::string::npos ? "" : shown.substr(a);
+      break;
+    }
+  }
+  edit_.cursor = edit_.buffer.size();
+}
+
+bool Window::commit_edit() {
+  if (!edit_.field) return true;
+  Field& f = field(edit_.field);
+  const Picture& p = *f.picture;
+  const std::string& typed = edit_.buffer;
+  bool ok = false;
+  switch (p.kind) {
+    case PictureKind::number: {
+      std::string_view t = typed;
+      if (t.find_first_not_of(" -.") == std::string_view::npos) {
+        ok = f.var.set_scaled(0, p.places);
+      } else if (std::optional<int64_t> v = parse_number_entry(t, p)) {
+        ok = f.var.set_scaled(*v, p.places);
+      }
+      break;
+    }
+    case PictureKind::text: ok = f.var.set_text(typed); break;
+    case PictureKind::pattern:
+      if (std::optional<std::string> held = fill_pattern(typed, p)) ok = f.var.set_text(*held);
+      break;
+    case PictureKind::date:
+      if (std::optional<int32_t> d = parse_date_text(typed)) ok = f.var.set_scaled(*d, 0);
+      break;
+    case PictureKind::time:
+      if (std::optional<int32_t> t = parse_time_entry(typed)) ok = f.var.set_scaled(*t, 0);
+      break;
+  }
+  if (!ok) return false;
+  const int n = edit_.field;
+  edit_ = Edit{};
+  draw_field(n);
+  return true;
+}
+
+void Window::drop_edit() {
+  const int n = edit_.field;
+  edit_ = Edit{};
+  if (n && open_) draw_field(n);
+}
+
+int Window::field_at(int row, int column) const {
+  for (int n = 1; n <= field_count(); ++n) {
+    const Field& f = field(n);
+    if (f.spec.kind == FieldKind::kRadio) {
+      for (const RadioOption& o : f.spec.options) {
+        const int r = top_ + o.row - 1;
+        const int c = left_ + o.column - 1;
+        if (row == r && column >= c - 1 && column < c + static_cast<int>(text_width(o.text))) return n;
+      }
+      continue;
+    }
+    const int r = top_ + f.spec.row - 1;
+    const int c = left_ + f.spec.column - 1;
+    const int rows = f.spec.kind == FieldKind::kList ? f.spec.rows : 1;
+    if (row >= r && row < r + rows && column >= c && column < c + f.width) return n;
+  }
+  return 0;
+}
+
+std::optional<int> Window::handle_click(const InputEvent& e) {
+  ScreenSession& s = session();
+  const int n = field_at(e.row, e.column);
+  if (n == 0 || !can_focus(n)) return std::nullopt;
+  Field& f = field(n);
+  if (e.double_click && f.spec.kind != FieldKind::kList) return std::nullopt;
+  s.last_key = e.double_click ? kMouseDoubleClickKey : kMouseClickKey;
+  switch (f.spec.kind) {
+    case FieldKind::kButton: return press_button(n);
+    case FieldKind::kEntry: {
+      if (n == focus_) return std::nullopt;
+      int completed = 0;
+      if (edit_.field) {
+        const int entry = edit_.field;
+        if (!commit_edit()) {
+          s.display.bell();
+          return std::nullopt;
+        }
+        completed = entry;
+      }
+      move_focus(n);
+      return completed;
+    }
+    case FieldKind::kRadio: {
+      if (edit_.field && !commit_edit()) return std::nullopt;
+      for (const RadioOption& o : f.spec.options) {
+        const int r = top_ + o.row - 1;
+        const int c = left_ + o.column - 1;
+        if (e.row == r && e.column >= c - 1 && e.column < c + static_cast<int>(text_width(o.text))) {
+          f.var.set_text(o.value);
+        }
+      }
+      move_focus(n);
+      draw_field(n);
+      return n;
+    }
+    case FieldKind::kList: {
+      if (edit_.field && !commit_edit()) return std::nullopt;
+      move_focus(n);
+      const int row_index = f.top + (e.row - (top_ + f.spec.row - 1));
+      MemoryQueue* q = f.var.queue();
+      if (!f.owner_scrolls && (!q || row_index >= static_cast<int>(q->count()))) {
+        return std::nullopt;
+      }
+      f.current = row_index;
+      draw_field(n);
+      return n;
+    }
+    case FieldKind::kDisplay: return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+int Window::list_current(int n) const { return field(n).current; }
+int Window::list_top(int n) const { return field(n).top; }
+int Window::list_rows(int n) const { return field(n).spec.rows; }
+
+void Window::set_list_current(int n, int index) {
+  Field& f = field(n);
+  MemoryQueue* q = f.var.queue();
+  const int count = q ? static_cast<int>(q->count()) : 0;
+  if (index >= count) index = count - 1;
+  if (index < 0) index = 0;
+  f.current = index;
+  if (f.current < f.top) f.top = f.current;
+  if (f.current >= f.top + f.spec.rows) f.top = f.current - f.spec.rows + 1;
+  if (open_) draw_field(n);
+}
+
+void Window::set_list_top(int n, int index) {
+  Field& f = field(n);
+  f.top = index < 0 ? 0 : index;
+  if (open_) draw_field(n);
+}
+
+void Window::set_list_owner_scrolls(int n, bool owner_scrolls) { field(n).owner_scrolls = owner_scrolls; }
+
+std::string Window::field_text(const Field& f) const {
+  const Picture& p = *f.picture;
+  if (f.var.kind() == FieldVar::Kind::kText && p.kind != PictureKind::date &&
+      p.kind != PictureKind::time) {
+    return format_text(f.var.text(), p);
+  }
+  if (!f.var.bound()) return std::string(static_cast<std::size_t>(p.width), ' ');
+  if (p.kind == PictureKind::text || p.kind == PictureKind::pattern) {
+    return format_text(f.var.text(), p);
+  }
+  return format_number(f.var.number(), p);
+}
+
+uint8_t Window::attr_for(const Field& f, bool focused) const {
+  switch (f.spec.kind) {
+    case FieldKind::kDisplay: return f.spec.attr ? f.spec.attr : template_.attr;
+    case FieldKind::kEntry:
+    case FieldKind::kButton:
+      if (!f.enabled) return kDisabledAttr;
+      if (focused) return kFocusAttr;
+      return f.spec.attr ? f.spec.attr : (f.spec.kind == FieldKind::kEntry ? kEntryAttr : kButtonAttr);
+    case FieldKind::kRadio:
+    case FieldKind::kList:
+      return f.spec.attr ? f.spec.attr : template_.attr;
+  }
+  return template_.attr;
+}
+
+void Window::draw_field(int n) {
+  if (!open_) return;
+  ScreenBuffer& b = screen_buffer();
+  const Field& f = field(n);
+  const bool focused = n == focus_;
+  const uint8_t attr = attr_for(f, focused);
+  const int row = top_ + f.spec.row - 1;
+  const int col = left_ + f.spec.column - 1;
+  switch (f.spec.kind) {
+    case FieldKind::kEntry:
+    case FieldKind::kDisplay: {
+      std::string text;
+      if (edit_.field == n) {
+        text = edit_.buffer;
+        text.resize(static_cast<std::size_t>(f.width), ' ');
+        if (f.picture->kind == PictureKind::pattern) {
+          std::optional<std::string> held = fill_pattern(edit_.buffer, *f.picture);
+          text = held ? *held : text;
+        }
+      } else {
+        text = field_text(f);
+      }
+      std::u32string cells = decode_text(text);
+      cells.resize(static_cast<std::size_t>(f.width), U' ');
+      b.write(row, col, cells, attr);
+      break;
+    }
+    case FieldKind::kButton: {
+      std::vector<int> marked;
+      std::u32string shown = strip_ampersands(f.spec.caption, true, &marked);
+      b.write(row, col, shown, attr);
+      if (f.enabled) {
+        for (int i : marked) {
+          b.put(row, col + i, Cell{shown[static_cast<std::size_t>(i)], focused ? kFocusHotAttr : kHotAttr});
+        }
+      }
+      break;
+    }
+    case FieldKind::kRadio: {
+      const std::string value(trim_right(f.var.text()));
+      for (const RadioOption& o : f.spec.options) {
+        const bool chosen = std::string(trim_right(o.value)) == value && f.var.bound();
+        const int r = top_ + o.row - 1;
+        const int c = left_ + o.column - 1;
+        const uint8_t a = !f.enabled ? kDisabledAttr : chosen ? (focused ? kFocusAttr : kEntryAttr) : attr;
+        b.put(r, c - 1, Cell{chosen ? U'•' : U' ', attr});
+        b.write(r, c, o.text, a);
+      }
+      break;
+    }
+    case FieldKind::kList: {
+      MemoryQueue* q = f.var.queue();
+      const int count = q ? static_cast<int>(q->count()) : 0;
+      for (int i = 0; i < f.spec.rows; ++i) {
+        const int index = f.top + i;
+        std::u32string cells;
+        if (index < count) cells = decode_text(q->line(static_cast<std::size_t>(index)));
+        cells.resize(static_cast<std::size_t>(f.width), U' ');
+        const bool highlighted = index == f.current && index < count;
+        const uint8_t a = highlighted ? (focused ? kFocusAttr : kEntryAttr) : attr;
+        b.write(row + i, col, cells, a);
+      }
+      break;
+    }
+  }
+}
+
+void Window::place_cursor() {
+  ScreenBuffer& b = screen_buffer();
+  if (edit_.field && edit_.field == focus_) {
+    const Field& f = field(edit_.field);
+    int offset = static_cast<int>(edit_.cursor);
+    if (offset >= f.width) offset = f.width - 1;
+    b.set_cursor(top_ + f.spec.row - 1, left_ + f.spec.column - 1 + offset, true);
+  } else {
+    b.set_cursor(1, 1, false);
+  }
+}
+
+}  // namespace platform

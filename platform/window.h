@@ -1,0 +1,245 @@
+// Windows: templates declared in code as data, their instances, and the
+// accept turn that lets the user work in them.
+//
+// A screen procedure does what the runtime expects of it:
+//
+//   static const WindowTemplate kAssets = {
+//       .rows = 17, .columns = 80, .attr = 0x1F, .help_id = "Assets",
+//       .texts = {{3, 6, "For your portfolio, ..."}},
+//       .fields = {entry_field(8, 60, "n3"), ..., button_field(14, 5, " &Ok |", alt_key('O'))}};
+//   Window w(kAssets);
+//   w.bind({setups.gold, setups.stocks, setups.bonds, setups.zero});
+//   w.open();
+//   w.display();
+//   for (;;) {
+//     if (w.focus_field() == 1) ...;     // before the turn: focus arriving
+//     switch (w.accept()) { case 5: ...; }
+//   }
+//
+// Positions inside a template are 1-based within the window; a window is
+// placed at (row, column) of the screen, or centred when they are 0.
+//
+// Fields are numbered 1.. in template order. Kinds:
+//  - entry: shows its variable in its picture and takes typing. Typing keeps
+//    the value within the picture: a keystroke that would make a number the
+//    picture cannot hold (too many whole digits or decimals, a sign where
+//    the picture has none, a non-digit) is refused with a beep, never cut.
+//    The first key typed after the focus arrives replaces the old value;
+//    Left/Right/Home/End/Backspace/Del edit it, Ins toggles insert mode.
+//    The typed value is stored when the field is completed: Enter, Tab or
+//    Down (focus to the next field), Shift+Tab or Up (focus back), a
+//    button's key or a click elsewhere. A value its variable cannot hold is
+//    refused (beep; the focus stays). Esc drops the typing.
+//  - display: shows its variable; never takes the focus.
+//  - button: a caption whose "&" marks the hot letter ("&&" is an "&");
+//    Alt+hot letter and the optional bound key press it, as do Enter or
+//    Space on it and a click on it.
+//  - radio: options at their own positions; the chosen option's value is
+//    the variable's text. Up/Down/Left/Right or a click choose an option and
+//    complete the field.
+//  - list: rows from a MemoryQueue, one highlighted. Every movement key
+//    (Up, Down, PgUp, PgDn, Home, End, Ctrl+PgUp, Ctrl+PgDn) and a click on
+//    a row moves the highlight and ends the turn with the list completed and
+//    the key as last key code; Enter, Ins, Del and a double click (0FA2h) on
+//    a row complete it too. A program tells a choice from a movement by the
+//    last key code.
+//
+// The accept turn (accept()):
+//  - It ends when a field is completed (its number is returned), when Esc
+//    is pressed or the program is interrupted (0), or when the focus moves
+//    to another field (0, or the entry field that the move completed). The
+//    last key code is the key that ended it (0FA1h for a click, 0FA2h for a
+//    double click).
+//  - A button's key, its hot letter or a click on it moves the focus to the
+//    button and ends the turn (focus_field() then names the button); the
+//    next turn completes the button at once without waiting for a key,
+//    unless the program selected another field in between. A button that
+//    already has the focus completes in the same turn.
+//  - Disabled fields and display fields pass the focus on to the next field
+//    that can take it; selecting one moves the focus past it.
+//  - F1 shows the help topic of the window (help.h) and the turn goes on.
+//  - Display of the bound variables happens at open() and display(); the
+//    turn redraws only the fields whose focus it changes.
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/display.h"
+#include "platform/field_binding.h"
+#include "platform/keys.h"
+#include "platform/picture.h"
+#include "platform/screen_cells.h"
+
+namespace platform {
+
+enum class FieldKind { kEntry, kDisplay, kButton, kRadio, kList };
+
+struct RadioOption {
+  int row = 1, column = 1;  // where the option's text starts
+  std::string text;         // shown; the chosen option shows a "•" before it
+  std::string value;        // stored into the variable when chosen
+};
+
+struct FieldSpec {
+  FieldKind kind = FieldKind::kDisplay;
+  int row = 1, column = 1;
+  std::string picture;               // entry, display
+  std::string caption;               // button
+  KeyCode key = kNoKey;              // button: a key bound to it
+  std::vector<RadioOption> options;  // radio
+  int rows = 0, width = 0;           // list: visible rows and their width
+  uint8_t attr = 0;                  // 0: the window's colours
+};
+
+FieldSpec entry_field(int row, int column, std::string picture, uint8_t attr = 0);
+FieldSpec display_field(int row, int column, std::string picture, uint8_t attr = 0);
+FieldSpec button_field(int row, int column, std::string caption, KeyCode key = kNoKey);
+FieldSpec radio_field(std::vector<RadioOption> options);
+FieldSpec list_field(int row, int column, int rows, int width);
+
+struct TextSpec {
+  int row = 1, column = 1;
+  std::string text;  // "&&" shows as "&"
+  uint8_t attr = 0;  // 0: the window's colour
+};
+
+// A box of single lines from (top, left) to (bottom, right), inclusive.
+struct BoxSpec {
+  int top = 1, left = 1, bottom = 1, right = 1;
+  uint8_t attr = 0;
+};
+
+struct WindowTemplate {
+  int rows = kScreenRows, columns = kScreenColumns;
+  int row = 0, column = 0;  // screen position of the top-left corner; 0 centres
+  uint8_t attr = 0x1F;      // the window's colour (white on blue)
+  std::string help_id;      // help topic shown by F1; empty: none
+  std::vector<BoxSpec> boxes;
+  std::vector<TextSpec> texts;
+  std::vector<FieldSpec> fields;
+};
+
+// `glyph` repeated n times ("▀" x 69).
+std::string repeat_text(std::string_view glyph, int n);
+
+class Window {
+ public:
+  // Instantiates the template (which it copies). A picture that is no
+  // picture is a fault in the template: std::invalid_argument.
+  explicit Window(const WindowTemplate& t);
+  ~Window();  // closes the window if it is open
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Binds variables, in order, to the fields that take one (entry, display,
+  // radio, list; buttons are skipped). Extra variables are ignored.
+  void bind(std::initializer_list<FieldVar> vars);
+  // Binds one field by number.
+  void bind_field(int field, FieldVar var);
+
+  // Opening saves what is beneath and draws the window with its texts and
+  // fields; the focus goes to the first field that can take it (or stays on
+  // the one selected before). Closing restores what was beneath.
+  void open();
+  void close();
+  bool is_open() const { return open_; }
+
+  // Redraws every field, or field n, from its variable.
+  void display();
+  void display(int field);
+
+  void enable(int field);
+  void disable(int field);
+  bool enabled(int field) const;
+
+  // Moves the focus to `field` (0: no field is selected). A field that
+  // cannot take the focus passes it on to the next one that can.
+  void select(int field);
+  int selected() const { return focus_; }
+
+  // One accept turn; returns the completed field number (0: none).
+  int accept();
+  int completed() const { return completed_; }
+  // The field that received the focus in the last turn, or by open() or
+  // select() since; 0 when the focus stayed.
+  int focus_field() const { return focus_arrived_; }
+
+  int field_count() const { return static_cast<int>(fields_.size()); }
+  FieldKind field_kind(int field) const { return fields_.at(field - 1).spec.kind; }
+  const std::string& help_id() const { return template_.help_id; }
+  const WindowTemplate& window_template() const { return template_; }
+
+  // Screen position of the window's top-left cell.
+  int screen_row() const { return top_; }
+  int screen_column() const { return left_; }
+
+  // List fields: the highlighted row (0-based index into the queue) and the
+  // first visible one. With owner scrolling set (the browse engine), the
+  // list never moves by itself: movement keys end the turn untouched.
+  int list_current(int field) const;
+  void set_list_current(int field, int index);
+  int list_top(int field) const;
+  void set_list_top(int field, int index);
+  int list_rows(int field) const;
+  void set_list_owner_scrolls(int field, bool owner_scrolls);
+
+ private:
+  struct Field {
+    FieldSpec spec;
+    std::optional<Picture> picture;
+    FieldVar var;
+    bool enabled = true;
+    int width = 0;
+    // list
+    int top = 0, current = 0;
+    bool owner_scrolls = false;
+  };
+  struct Edit {
+    int field = 0;           // 0: no entry being edited
+    std::string buffer;      // typed characters (ASCII)
+    std::size_t cursor = 0;
+    bool fresh = true;       // the next printable key replaces the buffer
+    bool insert = true;
+  };
+
+  Field& field(int n) { return fields_.at(n - 1); }
+  const Field& field(int n) const { return fields_.at(n - 1); }
+  bool can_focus(int n) const;
+  int next_focusable(int from, int step) const;
+  void move_focus(int to);
+  std::optional<int> handle_key(KeyCode key);
+  std::optional<int> handle_click(const InputEvent& e);
+  std::optional<int> press_button(int button);
+  std::optional<int> list_key(int n, KeyCode key);
+  std::optional<int> radio_step(int n, int step);
+  bool entry_key(KeyCode key);
+  void start_edit(int n);
+  bool commit_edit();
+  void drop_edit();
+  bool edit_acceptable(const Field& f, const std::string& buffer) const;
+  int field_at(int row, int column) const;
+  int finish(int completed);
+
+  void draw_frame();
+  void draw_field(int n);
+  std::string field_text(const Field& f) const;
+  uint8_t attr_for(const Field& f, bool focused) const;
+  void place_cursor();
+
+  WindowTemplate template_;
+  std::vector<Field> fields_;
+  std::size_t next_binding_ = 0;
+  bool open_ = false;
+  int top_ = 1, left_ = 1;
+  int focus_ = 0;
+  int focus_arrived_ = 0;
+  int armed_ = 0;  // button pressed by key or click, completed next turn
+  int completed_ = 0;
+  Edit edit_;
+  ScreenBuffer saved_;
+};
+
+}  // namespace platform

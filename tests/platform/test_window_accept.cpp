@@ -1,0 +1,293 @@
+// The accept turn on the virtual screen: completion, focus passing, Esc,
+// key push, button keys, disabled fields.
+#include <gtest/gtest.h>
+
+#include "platform/decimal.h"
+#include "platform/screen.h"
+#include "platform/virtual_screen.h"
+#include "platform/window.h"
+
+namespace platform {
+namespace {
+
+// A small form: two number entries, a display field, Ok and Cancel.
+WindowTemplate form_template() {
+  WindowTemplate t;
+  t.rows = 8;
+  t.columns = 40;
+  t.row = 5;
+  t.column = 11;
+  t.attr = 0x1F;
+  t.help_id = "Test Form";
+  t.texts = {{2, 3, "Price"}, {3, 3, "Rate"}, {7, 30, "S && P"}};
+  t.fields = {entry_field(2, 12, "n7.2"),
+              entry_field(3, 12, "n5.2"),
+              display_field(4, 12, "s20"),
+              button_field(6, 3, "  &Ok  ", alt_key('O')),
+              button_field(6, 15, " &Cancel ", alt_key('C'))};
+  return t;
+}
+
+class WindowAccept : public testing::Test {
+ protected:
+  WindowAccept() : session_(vs_), window_(form_template()) {
+    price_.store(400);
+    rate_.store(5.25L);
+    note_ = "note";
+    window_.bind({price_, rate_, note_});
+    window_.open();
+  }
+
+  VirtualScreen vs_;
+  ScreenSession session_;
+  Decimal<7, 2> price_{};
+  Decimal<5, 2> rate_{};
+  std::string note_;
+  Window window_;
+};
+
+TEST_F(WindowAccept, OpensWithTextsFieldsAndFocusOnTheFirstEntry) {
+  present_screen();
+  EXPECT_EQ(vs_.text_at(6, 13, 28), "Price     400.00");
+  EXPECT_EQ(vs_.text_at(7, 22, 26), " 5.25");
+  EXPECT_EQ(vs_.text_at(8, 22, 25), "note");
+  EXPECT_EQ(vs_.text_at(11, 40, 44), "S & P");
+  EXPECT_EQ(vs_.text_at(10, 13, 19), "  Ok   ");
+  EXPECT_EQ(window_.selected(), 1);
+  EXPECT_EQ(window_.focus_field(), 1);
+  EXPECT_EQ(vs_.attr_at(5, 11), 0x1F);
+}
+
+TEST_F(WindowAccept, EnterCompletesAnEntryStoresItAndMovesOn) {
+  vs_.type("412.5").key(kEnterKey);
+  EXPECT_EQ(window_.accept(), 1);
+  EXPECT_EQ(price_.scaled(), 41250);
+  EXPECT_EQ(last_key_code(), kEnterKey);
+  EXPECT_EQ(completed_field_number(), 1);
+  EXPECT_EQ(window_.selected(), 2);
+  EXPECT_EQ(window_.focus_field(), 2);
+  present_screen();
+  EXPECT_EQ(vs_.text_at(6, 22, 28), " 412.50");
+}
+
+TEST_F(WindowAccept, TypingThatDoesNotFitThePictureIsRefused) {
+  // "n5.2" holds two whole digits and two decimals; no sign.
+  window_.select(2);
+  vs_.type("123").type(".456").type("-").key(kEnterKey);
+  EXPECT_EQ(window_.accept(), 2);
+  EXPECT_EQ(rate_.scaled(), 1245);
+  EXPECT_EQ(vs_.bells(), 3);
+}
+
+TEST_F(WindowAccept, AValueTheVariableCannotHoldKeepsTheFocus) {
+  Decimal<3, 2> small{};
+  WindowTemplate t = form_template();
+  Window w(t);
+  w.bind({small});
+  w.open();
+  vs_.type("12").key(kEnterKey).then([&] { EXPECT_EQ(w.selected(), 1); }).key(kEscKey);
+  EXPECT_EQ(w.accept(), 0);
+  EXPECT_EQ(small.scaled(), 0);
+  EXPECT_EQ(vs_.bells(), 1);
+  w.close();
+}
+
+TEST_F(WindowAccept, EscEndsTheTurnAndDropsTheTyping) {
+  vs_.type("999").key(kEscKey);
+  EXPECT_EQ(window_.accept(), 0);
+  EXPECT_EQ(last_key_code(), kEscKey);
+  EXPECT_EQ(price_.scaled(), 40000);
+  present_screen();
+  EXPECT_EQ(vs_.text_at(6, 22, 28), " 400.00");
+}
+
+TEST_F(WindowAccept, FocusOnCancelAndPushedEnterCompletesCancel) {
+  vs_.key(kEscKey);
+  ASSERT_EQ(window_.accept(), 0);
+  window_.select(5);
+  push_key(kEnterKey);
+  EXPECT_EQ(window_.accept(), 5);  // no scripted key is needed
+  EXPECT_TRUE(vs_.script_done());
+}
+
+TEST_F(WindowAccept, PushedKeysComeBeforeTypeAhead) {
+  push_key('2');
+  push_key('1');  // the front: read first
+  vs_.key(kEnterKey);
+  EXPECT_EQ(window_.accept(), 1);
+  EXPECT_EQ(price_.scaled(), 1200);
+}
+
+TEST_F(WindowAccept, AButtonKeyMovesTheFocusThenCompletesTheButton) {
+  vs_.type("7").key(alt_key('o'));
+  EXPECT_EQ(window_.accept(), 1);  // the entry it left is completed
+  EXPECT_EQ(price_.scaled(), 700);
+  EXPECT_EQ(window_.focus_field(), 4);
+  EXPECT_EQ(last_key_code(), alt_key('O'));
+  EXPECT_EQ(window_.accept(), 4);  // completes without a key
+  EXPECT_EQ(window_.focus_field(), 0);
+  // A button that has the focus completes in the same turn.
+  vs_.key(alt_key('O'));
+  EXPECT_EQ(window_.accept(), 4);
+}
+
+TEST_F(WindowAccept, SelectingAnotherFieldCancelsAPendingButton) {
+  vs_.key(alt_key('C'));
+  EXPECT_EQ(window_.accept(), 1);
+  EXPECT_EQ(window_.focus_field(), 5);
+  window_.select(2);
+  vs_.key(kEscKey);
+  EXPECT_EQ(window_.accept(), 0);
+}
+
+TEST_F(WindowAccept, DisabledAndDisplayFieldsPassTheFocusOn) {
+  window_.disable(2);
+  vs_.key(kTabKey);
+  EXPECT_EQ(window_.accept(), 1);
+  EXPECT_EQ(window_.selected(), 4);  // 2 disabled, 3 display only
+  window_.select(2);
+  EXPECT_EQ(window_.selected(), 4);
+  window_.select(3);
+  EXPECT_EQ(window_.selected(), 4);
+  // A disabled button's key does nothing.
+  window_.disable(5);
+  vs_.key(alt_key('C')).key(kEnterKey);
+  EXPECT_EQ(window_.accept(), 4);
+  window_.enable(2);
+  window_.select(2);
+  EXPECT_EQ(window_.selected(), 2);
+  // Shift+Tab from the first field wraps to the last enabled one.
+  window_.select(1);
+  vs_.key(kShiftTabKey);
+  EXPECT_EQ(window_.accept(), 1);
+  EXPECT_EQ(window_.selected(), 4);
+}
+
+TEST_F(WindowAccept, NoFieldSelectedIsReported) {
+  window_.select(0);
+  EXPECT_EQ(window_.selected(), 0);
+}
+
+TEST_F(WindowAccept, ClicksFocusEntriesAndPressButtons) {
+  vs_.type("5").click(7, 23);  // on the rate field
+  EXPECT_EQ(window_.accept(), 1);
+  EXPECT_EQ(price_.scaled(), 500);
+  EXPECT_EQ(window_.selected(), 2);
+  EXPECT_EQ(last_key_code(), kMouseClickKey);
+  vs_.click(10, 27);  // " &Cancel " starts at column 25
+  EXPECT_EQ(window_.accept(), 2);
+  EXPECT_EQ(window_.focus_field(), 5);
+  EXPECT_EQ(window_.accept(), 5);
+  // Clicks on texts or outside the window do nothing.
+  vs_.click(6, 14).click(1, 1).key(kEscKey);
+  EXPECT_EQ(window_.accept(), 0);
+}
+
+TEST_F(WindowAccept, AnInterruptEndsEveryTurnAsEsc) {
+  vs_.interrupt();
+  EXPECT_EQ(window_.accept(), 0);
+  EXPECT_EQ(last_key_code(), kEscKey);
+  EXPECT_TRUE(interrupt_requested());
+  EXPECT_EQ(window_.accept(), 0);  // without waiting
+  EXPECT_EQ(read_key(), kEscKey);
+}
+
+TEST_F(WindowAccept, CloseRestoresTheScreenBeneath) {
+  window_.close();
+  present_screen();
+  EXPECT_EQ(vs_.snapshot(), std::string(24, '\n'));
+}
+
+TEST(WindowTemplateFaults, APictureThatIsNoPictureIsRefused) {
+  WindowTemplate t;
+  t.fields = {entry_field(1, 1, "x7")};
+  EXPECT_THROW(Window w(t), std::invalid_argument);
+}
+
+// Radio groups and lists.
+class WindowChoices : public testing::Test {
+ protected:
+  WindowChoices() : session_(vs_) {
+    t_.rows = 12;
+    t_.columns = 40;
+    t_.row = 1;
+    t_.column = 1;
+    t_.fields = {radio_field({{2, 5, "Yes", "Y"}, {2, 12, "No", "N"}}),
+                 list_field(4, 2, 3, 20),
+                 button_field(10, 2, " E&xit ", kEscKey)};
+    for (int i = 1; i <= 5; ++i) queue_.append("row " + std::to_string(i));
+  }
+
+  VirtualScreen vs_;
+  ScreenSession session_;
+  WindowTemplate t_;
+  std::string choice_ = "N";
+  MemoryQueue queue_{20};
+};
+
+TEST_F(WindowChoices, RadioKeysAndClicksChooseAndComplete) {
+  Window w(t_);
+  w.bind({choice_, queue_});
+  w.open();
+  present_screen();
+  EXPECT_EQ(vs_.text_at(2, 4, 13), " Yes   •No");
+  vs_.key(kRightKey);
+  EXPECT_EQ(w.accept(), 1);
+  EXPECT_EQ(choice_, "Y");  // wraps round from the last option
+  vs_.click(2, 12);
+  EXPECT_EQ(w.accept(), 1);
+  EXPECT_EQ(choice_, "N");
+  choice_ = " ";  // no option chosen: the first key chooses the first
+  vs_.key(kDownKey);
+  EXPECT_EQ(w.accept(), 1);
+  EXPECT_EQ(choice_, "Y");
+}
+
+TEST_F(WindowChoices, ListMovesScrollAndReportEveryMovement) {
+  Window w(t_);
+  w.bind({choice_, queue_});
+  w.open();
+  w.select(2);
+  present_screen();
+  EXPECT_EQ(vs_.text_at(4, 2, 6), "row 1");
+  EXPECT_EQ(vs_.text_at(6, 2, 6), "row 3");
+  vs_.keys({kDownKey, kDownKey, kDownKey});
+  EXPECT_EQ(w.accept(), 2);
+  EXPECT_EQ(last_key_code(), kDownKey);
+  EXPECT_EQ(w.accept(), 2);
+  EXPECT_EQ(w.accept(), 2);
+  EXPECT_EQ(w.list_current(2), 3);
+  EXPECT_EQ(w.list_top(2), 1);  // scrolled by one
+  present_screen();
+  EXPECT_EQ(vs_.text_at(4, 2, 6), "row 2");
+  EXPECT_EQ(vs_.attr_at(6, 2), 0x2F);  // highlighted, list focused
+  vs_.key(kCtrlPgDnKey);
+  w.accept();
+  EXPECT_EQ(w.list_current(2), 4);
+  vs_.key(kCtrlPgUpKey);
+  w.accept();
+  EXPECT_EQ(w.list_current(2), 0);
+  // A double click chooses a row; its last key is 0FA2h.
+  vs_.double_click(5, 8);
+  EXPECT_EQ(w.accept(), 2);
+  EXPECT_EQ(w.list_current(2), 1);
+  EXPECT_EQ(w.accept(), 2);
+  EXPECT_EQ(last_key_code(), kMouseDoubleClickKey);
+  // Enter and Ins complete the list too.
+  vs_.key(kInsKey);
+  EXPECT_EQ(w.accept(), 2);
+  EXPECT_EQ(last_key_code(), kInsKey);
+}
+
+TEST_F(WindowChoices, EscBoundToAButtonPressesIt) {
+  Window w(t_);
+  w.bind({choice_, queue_});
+  w.open();
+  w.select(3);
+  vs_.key(kEscKey);
+  EXPECT_EQ(w.accept(), 3);
+  EXPECT_EQ(last_key_code(), kEscKey);
+}
+
+}  // namespace
+}  // namespace platform
