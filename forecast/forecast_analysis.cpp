@@ -52,9 +52,7 @@ void WriteTraderAdvice(Real stock_return, Real dividend, Real sp_change3, Real b
   }
 }
 
-platform::FpFaults AnalyseForecast(ForecastFigures& figures, const AssetMaxima& maxima) {
-  platform::FpFaultCollector collector;
-
+ReturnInputs ReturnInputsFromModel() {
   ReturnInputs in;
   in.SP1 = ModelMonths.S_P500[1].value();
   in.DV1 = ModelMonths.SPDIVM[1].value();
@@ -73,6 +71,13 @@ platform::FpFaults AnalyseForecast(ForecastFigures& figures, const AssetMaxima& 
   in.G3 = ForecastResults[13];
   in.G6 = ForecastResults[14];
   in.G12 = ForecastResults[15];
+  return in;
+}
+
+platform::FpFaults AnalyseForecast(ForecastFigures& figures, const AssetMaxima& maxima) {
+  platform::FpFaultCollector collector;
+
+  const ReturnInputs in = ReturnInputsFromModel();
 
   // Changes: checked before anything is stored into a DECIMAL.
   const Real sp_forecast[3] = {in.SP3, in.SP6, in.SP12};

@@ -27,6 +27,10 @@ struct ForecastFigures {
 // portfolio in T-bills) when the record cannot be read.
 AssetMaxima ReadAssetMaxima();
 
+// The base-month values (ModelMonths element 1) and the forecasts
+// (ForecastResults) the return formulas read.
+ReturnInputs ReturnInputsFromModel();
+
 // "Lower" below 0, "No Change" from 0 to below 0.99, "Higher" from 0.99.
 const char* DirectionWord(platform::Real change);
 

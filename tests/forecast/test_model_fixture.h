@@ -67,9 +67,11 @@ class ModelFiles : public ::testing::Test {
     ForecastSource = 0;
   }
 
-  // Adds months first..last with FiguresOfMonth, or with `flat` figures.
+  // Adds months first..last with FiguresOfMonth, in one transaction.
   void AddMonths(int32_t first, int32_t last) {
+    ASSERT_EQ(DravData.begin_transaction(), 0);
     for (int32_t n = first; n <= last; ++n) AddMonth(n, FiguresOfMonth(n));
+    ASSERT_EQ(DravData.commit(), 0);
   }
   void AddMonth(int32_t number, const MonthFigures& m) {
     FillMonthly(Dra, number, m);

@@ -1,0 +1,78 @@
+#include "forecast/trading_history_backtest.h"
+
+#include <algorithm>
+
+#include "forecast/model_files.h"
+#include "forecast/model_globals.h"
+#include "forecast/model_run.h"
+#include "frame/records.h"
+
+namespace drav {
+
+int32_t NewestStoredMonth() {
+  DravData.clear(platform::ClearTo::High);
+  DravData.set_key_at(DraKNumber);
+  if (DravData.previous() != 0) return 0;
+  return Dra.NUMBER;
+}
+
+namespace {
+
+// Reads months h .. last of a period into `months`; returns the first month
+// that is not stored, if any.
+std::optional<int32_t> ReadPeriodMonths(int32_t h, int32_t last, PeriodMonthValues& months) {
+  Dra.NUMBER = h;
+  DravData.set_key_at(DraKNumber);
+  for (int32_t month = h; month <= last; ++month) {
+    if (DravData.next() != 0 || Dra.NUMBER != month) return month;
+    PeriodMonth& m = months[month - h + 1];
+    m.SP = Dra.S_P500.value();
+    m.TBL = Dra.TBILL.value();
+    m.TB = Dra.TBOND.value();
+    m.DV = Dra.SPDIVM.value();
+    m.G = Dra.GOLD.value();
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+TradingHistoryResult ComputeTradingHistory() {
+  TradingHistoryResult result;
+  if (!OpenModelFile(DravData)) {
+    result.stop = TradingStop{TradingStop::Cause::NoDataFile, 0};
+    return result;
+  }
+  ForecastSource = kSourceHistorical;
+  const int32_t newest = NewestStoredMonth();
+
+  double start_value = kTradingStartValue;
+  for (int32_t h = kFirstTradingMonth; h <= newest; h += kTradingPeriodMonths) {
+    const int32_t period_end = h + kTradingPeriodMonths;
+    PeriodMonthValues months;
+    if (const auto missing = ReadPeriodMonths(h, std::min(period_end, newest), months)) {
+      result.stop = TradingStop{TradingStop::Cause::MissingMonth, *missing};
+      return result;
+    }
+
+    platform::FpFaultCollector collector;
+    const ModelRun run = RunForecastModel(static_cast<int16_t>(h));
+    if (run.load.short_window()) {
+      result.stop = TradingStop{TradingStop::Cause::ShortWindow, h};
+      return result;
+    }
+    TradingPeriodRow row;
+    row.start_month = h;
+    row.start_value = start_value;
+    if (!run.faults.any()) SimulateTradingPeriod(row, months, period_end <= newest);
+    if (collector.faults().any()) {
+      result.stop = TradingStop{TradingStop::Cause::ArithmeticFault, h};
+      return result;
+    }
+    result.TradingPeriod.push_back(row);
+    start_value = row.end_value;
+  }
+  return result;
+}
+
+}  // namespace drav
