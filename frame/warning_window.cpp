@@ -1,0 +1,61 @@
+#include "frame/warning_window.h"
+
+#include "frame/file_guard.h"
+#include "frame/globals.h"
+#include "platform/fixed_string.h"
+#include "platform/screen.h"
+
+namespace drav {
+
+namespace {
+
+constexpr std::size_t kWarningWidth = 45;
+
+platform::WindowTemplate MakeWarningWindow() {
+  platform::WindowTemplate t;
+  t.rows = 9;
+  t.columns = 53;
+  t.attr = 0x4F;
+  t.texts.push_back({1, 1, platform::repeat_text("█", 53)});
+  for (int row = 2; row <= 8; ++row) {
+    t.texts.push_back({row, 1, "█"});
+    t.texts.push_back({row, 53, "█"});
+  }
+  t.texts.push_back({9, 1, "█" + platform::repeat_text("▄", 51) + "█"});
+  t.fields = {platform::display_field(3, 5, "s45"), platform::display_field(4, 5, "s45"),
+              platform::display_field(5, 5, "s45"), platform::button_field(7, 24, "  &Ok  ")};
+  return t;
+}
+
+void CentreLine(platform::FixedString<45>& line) {
+  std::string_view text = line.view();
+  text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+  line.assign_cut(platform::center_text(text, kWarningWidth));
+}
+
+}  // namespace
+
+const platform::WindowTemplate& WarningWindow() {
+  static const platform::WindowTemplate window = MakeWarningWindow();
+  return window;
+}
+
+void ShowWarning() {
+  platform::save_character_map();
+  platform::set_identity_character_map();
+  CentreLine(WarningLines.WarningLine1);
+  CentreLine(WarningLines.WarningLine2);
+  CentreLine(WarningLines.WarningLine3);
+
+  platform::Window window(WarningWindow());
+  window.bind({WarningLines.WarningLine1, WarningLines.WarningLine2, WarningLines.WarningLine3});
+  window.open();
+  window.display();
+  window.accept();
+
+  WarningLines.Clear();
+  platform::restore_character_map();
+  window.close();
+}
+
+}  // namespace drav
