@@ -15,6 +15,7 @@
 // record whose key value is 0 is not in the key).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "frame/month_numbering.h"
@@ -32,7 +33,7 @@ using platform::FixedString;
 // Monthly record of DRAVDATA (and WHATIF). In WHATIF, NUMBER counts the
 // months after the newest real month (1 = the month after it). CPI and UNEMP
 // of a month are entered two months late: the two newest months hold 0.
-struct __attribute__((packed)) MonthlyRecord {
+struct MonthlyRecord {
   std::int32_t NUMBER;   // month number, 1 = January 1965
   std::int32_t RNUMBER;  // -NUMBER, for newest-first order
   std::int32_t YEAR;     // calendar year of the month
@@ -47,9 +48,11 @@ struct __attribute__((packed)) MonthlyRecord {
   Decimal<5, 2> SPPEM;   // S&P 500 price/earnings ratio
   Decimal<7, 2> GOLD;    // gold price
 };
-static_assert(sizeof(MonthlyRecord) == 44);
+// Naturally aligned as declared: the offsets are the stored ones.
+static_assert(sizeof(MonthlyRecord) == 44 && offsetof(MonthlyRecord, MON) == 12 &&
+              offsetof(MonthlyRecord, S_P500) == 15 && offsetof(MonthlyRecord, GOLD) == 40);
 
-// Settings record of SETUPS; only record number 1 is used.
+// Settings record of SETUPS; only record number 1 is used. Packed: 15 bytes.
 struct __attribute__((packed)) SettingsRecord {
   std::int16_t GOLD;            // maximum % of gold in an allocation
   std::int16_t STOCKS;          // maximum % of stocks
@@ -61,16 +64,17 @@ struct __attribute__((packed)) SettingsRecord {
 static_assert(sizeof(SettingsRecord) == 15);
 
 // Saying of SAYINGS.
-struct __attribute__((packed)) SayingRecord {
+struct SayingRecord {
   FixedString<62> LINE1;  // also its line in the sayings list
   std::int16_t NUMBER;    // 1, 2, 3 ... (key SAY:KNUMBER)
   FixedString<62> LINE2;
   FixedString<62> LINE3;
 };
-static_assert(sizeof(SayingRecord) == 188);
+static_assert(sizeof(SayingRecord) == 188 && offsetof(SayingRecord, NUMBER) == 62 &&
+              offsetof(SayingRecord, LINE3) == 126);
 
 // Export line of DATAFILE: CPI and UNEMP come last here.
-struct __attribute__((packed)) ExportRecord {
+struct ExportRecord {
   FixedString<5> YEAR;
   FixedString<4> MON;
   FixedString<7> S_P500;

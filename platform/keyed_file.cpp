@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -39,7 +40,25 @@ KeyedFile::~KeyedFile() { close_database(); }
 
 // ---------------------------------------------------------------- plumbing
 
+// Reads run in a read transaction that stays open from one read to the next
+// (the file is ours to write alone, so it cannot go stale), which spares
+// SQLite's lock and change check on every NEXT; a write ends it first.
+void KeyedFile::begin_reading() {
+  if (reading_ || in_transaction_ || db_ == nullptr) return;
+  if (sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK) reading_ = true;
+}
+
+void KeyedFile::end_reading() {
+  if (!reading_) return;
+  reading_ = false;
+  sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+}
+
 sqlite3_stmt* KeyedFile::statement(const std::string& sql) {
+  if (sql.starts_with("SELECT") || sql.starts_with("PRAGMA"))
+    begin_reading();
+  else
+    end_reading();
   auto it = statements_.find(sql);
   if (it != statements_.end()) {
     sqlite3_reset(it->second);
@@ -56,6 +75,7 @@ sqlite3_stmt* KeyedFile::statement(const std::string& sql) {
 }
 
 int KeyedFile::exec(const char* sql) {
+  end_reading();
   int rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
   return rc == SQLITE_OK ? 0 : fail_sqlite(rc);
 }
@@ -232,6 +252,7 @@ void KeyedFile::close_database() {
   for (auto& [sql, st] : statements_) sqlite3_finalize(st);
   statements_.clear();
   if (db_ != nullptr) {
+    end_reading();
     if (in_transaction_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(db_);
     db_ = nullptr;
@@ -352,6 +373,20 @@ int KeyedFile::rebuild() {
   if (code == 0 && sqlite3_prepare_v2(fresh, (insert + values + ")").c_str(), -1, &put_row, nullptr) != SQLITE_OK)
     code = fail(file_error::kOsErrorBase + 31);
 
+  sqlite3_stmt* note_gap = nullptr;
+  if (code == 0 && sqlite3_prepare_v2(fresh, "INSERT INTO freed(number) VALUES(?1)", -1, &note_gap, nullptr) != SQLITE_OK)
+    code = fail(file_error::kOsErrorBase + 31);
+  std::int64_t last = 0;  // highest record number copied so far
+  auto note_gaps_below = [&](std::int64_t number) {
+    if (!declaration_.reclaim) return;
+    for (std::int64_t gap = last + 1; gap < number && code == 0; ++gap) {
+      sqlite3_bind_int64(note_gap, 1, gap);
+      int step = sqlite3_step(note_gap);
+      sqlite3_reset(note_gap);
+      if (step != SQLITE_DONE) code = fail_sqlite(step);
+    }
+  };
+
   std::vector<std::byte> saved(buffer_.begin(), buffer_.end());
   sqlite3_stmt* rows = code == 0 ? statement("SELECT rowid, data FROM records NOT INDEXED ORDER BY rowid") : nullptr;
   while (code == 0) {
@@ -362,7 +397,10 @@ int KeyedFile::rebuild() {
       break;
     }
     std::memcpy(buffer_.data(), sqlite3_column_blob(rows, 1), declaration_.record_size);
-    sqlite3_bind_int64(put_row, 1, sqlite3_column_int64(rows, 0));
+    std::int64_t number = sqlite3_column_int64(rows, 0);
+    note_gaps_below(number);
+    last = number;
+    sqlite3_bind_int64(put_row, 1, number);
     sqlite3_bind_blob(put_row, 2, buffer_.data(), int(declaration_.record_size), SQLITE_TRANSIENT);
     bind_keys(put_row, 3);
     rc = sqlite3_step(put_row);
@@ -373,15 +411,20 @@ int KeyedFile::rebuild() {
   std::memcpy(buffer_.data(), saved.data(), saved.size());
   sqlite3_finalize(put_row);
 
+  // Keep the highest record number ever used (the old file's counter, or the
+  // highest record when the counter is lost).
+  std::int64_t high = last;
   if (code == 0) {
-    // Keep the highest record number ever used.
     sqlite3_stmt* seq = statement("SELECT seq FROM sqlite_sequence WHERE name = 'records'");
-    std::int64_t high = 0;
-    if (seq != nullptr && sqlite3_step(seq) == SQLITE_ROW) high = sqlite3_column_int64(seq, 0);
+    if (seq != nullptr && sqlite3_step(seq) == SQLITE_ROW) high = std::max<std::int64_t>(high, sqlite3_column_int64(seq, 0));
     if (seq != nullptr) sqlite3_reset(seq);
-    std::string set_seq = "UPDATE sqlite_sequence SET seq = max(seq, " + std::to_string(high) +
-                          ") WHERE name = 'records'; INSERT INTO sqlite_sequence(name, seq) SELECT 'records', " +
-                          std::to_string(high) + " WHERE NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = 'records'); COMMIT";
+    note_gaps_below(high + 1);
+  }
+  sqlite3_finalize(note_gap);
+  if (code == 0) {
+    std::string set_seq = "DELETE FROM sqlite_sequence WHERE name = 'records'; "
+                          "INSERT INTO sqlite_sequence(name, seq) VALUES('records', " +
+                          std::to_string(high) + "); COMMIT";
     rc = sqlite3_exec(fresh, set_seq.c_str(), nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
       set_os_file_error(sqlite3_system_errno(fresh) != 0 ? sqlite3_system_errno(fresh) : EIO, path);
@@ -417,8 +460,9 @@ int KeyedFile::rebuild() {
 
 int KeyedFile::empty() {
   if (!require_open()) return error_code();
-  int code = exec(in_transaction_ ? "DELETE FROM records; DELETE FROM sqlite_sequence WHERE name = 'records'"
-                                  : "BEGIN IMMEDIATE; DELETE FROM records; "
+  int code = exec(in_transaction_ ? "DELETE FROM records; DELETE FROM freed; "
+                                    "DELETE FROM sqlite_sequence WHERE name = 'records'"
+                                  : "BEGIN IMMEDIATE; DELETE FROM records; DELETE FROM freed; "
                                     "DELETE FROM sqlite_sequence WHERE name = 'records'; COMMIT");
   if (code != 0) {
     if (!in_transaction_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -433,18 +477,15 @@ int KeyedFile::add() {
   if (!require_open()) return error_code();
   std::int64_t number = 0;  // 0: one above the highest ever used
   if (declaration_.reclaim) {
-    sqlite3_stmt* gap = statement(
-        "SELECT CASE WHEN NOT EXISTS (SELECT 1 FROM records WHERE rowid = 1) THEN 1 ELSE "
-        "(SELECT min(r.rowid) + 1 FROM records r WHERE NOT EXISTS "
-        "(SELECT 1 FROM records s WHERE s.rowid = r.rowid + 1)) END");
-    if (gap == nullptr) return fail(file_error::kInvalidDataFile);
-    int rc = sqlite3_step(gap);
+    sqlite3_stmt* freed = statement("SELECT min(number) FROM freed");
+    if (freed == nullptr) return fail(file_error::kInvalidDataFile);
+    int rc = sqlite3_step(freed);
     if (rc != SQLITE_ROW) {
-      sqlite3_reset(gap);
+      sqlite3_reset(freed);
       return fail_sqlite(rc);
     }
-    number = sqlite3_column_int64(gap, 0);
-    sqlite3_reset(gap);
+    number = sqlite3_column_int64(freed, 0);  // NULL reads as 0
+    sqlite3_reset(freed);
   }
   std::string sql = "INSERT INTO records(rowid, data";
   std::string values = ") VALUES(?1, ?2";

@@ -70,7 +70,14 @@ int create_database(const std::string& path, const RecordDeclaration& d, sqlite3
   std::string schema = "BEGIN;CREATE TABLE declaration(text TEXT NOT NULL);"
                        "CREATE TABLE records(number INTEGER PRIMARY KEY AUTOINCREMENT, data BLOB NOT NULL";
   for (KeyIndex k = 0; k < d.keys.size(); ++k) schema += ", " + key_column(k) + " INTEGER";
-  schema += ");";
+  schema += ");"
+            // Numbers of deleted records, for RECLAIM; kept by the records' own
+            // statements so that a deletion and its note commit together.
+            "CREATE TABLE freed(number INTEGER PRIMARY KEY);"
+            "CREATE TRIGGER record_deleted AFTER DELETE ON records BEGIN "
+            "INSERT OR IGNORE INTO freed(number) VALUES (old.rowid); END;"
+            "CREATE TRIGGER record_added AFTER INSERT ON records BEGIN "
+            "DELETE FROM freed WHERE number = new.rowid; END;";
   for (KeyIndex k = 0; k < d.keys.size(); ++k) {
     schema += std::string("CREATE ") + (d.keys[k].unique ? "UNIQUE " : "") + "INDEX " + key_index(k) +
               " ON records(" + key_column(k) + ") WHERE " + key_column(k) + " IS NOT NULL;";

@@ -85,7 +85,7 @@ TEST(Records, MonthlyFileRoundTripAndHighestMonth) {
     Dra.NUMBER = n;
     Dra.RNUMBER = -n;
     Dra.YEAR = MonthYear(n);
-    Dra.MON.assign(MonthName(n));
+    Dra.MON.assign_cut(MonthName(n));
     ASSERT_EQ(Dra.S_P500.store(platform::Real(84) + n), platform::StoreStatus::ok);
     ASSERT_EQ(DravData.add(), 0);
   }
@@ -103,7 +103,7 @@ TEST(Records, MonthlyFileRoundTripAndHighestMonth) {
 
 TEST(Records, ClearingTheBuffers) {
   Set.GOLD = 10;
-  Set.DESTINATION.assign("FILE");
+  Set.DESTINATION.assign_cut("FILE");
   Say.NUMBER = 7;
   Setups.clear(platform::ClearTo::High);
   EXPECT_EQ(Set.GOLD, 32767);

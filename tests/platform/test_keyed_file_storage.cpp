@@ -217,3 +217,30 @@ TEST_F(StorageTest, KilledWriterLosesNoCommittedRecord) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StorageReclaim, FreedNumbersSurviveBuild) {
+  drav_test::TempFolder folder(true);
+  RecordDeclaration declaration = drav_test::sample_declaration(true, /*reclaim=*/true);
+  SampleRecord record{};
+  KeyedFile file(declaration, record);
+  ASSERT_EQ(file.create(), 0);
+  ASSERT_EQ(file.open(kModeExclusive), 0);
+  for (int n = 1; n <= 6; ++n) {
+    fill_sample(record, n);
+    ASSERT_EQ(file.add(), 0);
+  }
+  for (int number : {5, 2, 6}) {
+    ASSERT_EQ(file.get_number(number), 0);
+    ASSERT_EQ(file.delete_record(), 0);
+  }
+  ASSERT_EQ(file.build(), 0);
+  for (int expected : {2, 5, 6, 7}) {
+    fill_sample(record, 10 + expected);
+    ASSERT_EQ(file.add(), 0);
+    EXPECT_EQ(file.pointer_file(), expected);
+  }
+}
+
+}  // namespace
