@@ -32,10 +32,10 @@
 // for the zero value of an optional key). The database also holds the
 // declaration text (declaration_text); OPEN compares it: a difference gives
 // 47, a file that is no such database gives 36. The rollback journal runs
-// with synchronous=FULL: every ADD, PUT, DELETE and EMPTY outside an
-// explicit transaction is committed durably when it returns, and a commit()
-// makes the whole transaction durable at once; a killed writer leaves the
-// last committed state. Statements are prepared once per open file, and reads
+// with full sync (synchronous=EXTRA): every ADD, PUT, DELETE and EMPTY
+// outside an explicit transaction is committed durably when it returns, and
+// a commit() makes the whole transaction durable at once; a killed writer or
+// a power loss leaves the last committed state. Statements are prepared once per open file, and reads
 // share one read transaction until the next write, so a NEXT costs about a
 // microsecond.
 //

@@ -56,7 +56,7 @@ int configure_connection(sqlite3* db) {
   sqlite3_extended_result_codes(db, 1);
   sqlite3_busy_timeout(db, 2000);
   int rc = exec(db, "PRAGMA journal_mode=DELETE");
-  if (rc == SQLITE_OK) rc = exec(db, "PRAGMA synchronous=FULL");
+  if (rc == SQLITE_OK) rc = exec(db, "PRAGMA synchronous=EXTRA");
   return rc;
 }
 

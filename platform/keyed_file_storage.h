@@ -34,7 +34,8 @@ bool has_database_header(int fd);
 int create_database(const std::string& path, const RecordDeclaration& declaration, sqlite3** db);
 
 // Sets the connection's journal and durability: rollback journal,
-// synchronous=FULL, a short busy timeout.
+// synchronous=EXTRA (FULL, and the folder synced when the journal is deleted
+// at commit, so a commit survives power loss), a short busy timeout.
 int configure_connection(sqlite3* db);
 
 // A hidden name next to `path` for a file being written.

@@ -106,3 +106,39 @@ TEST_F(TextFileTest, UnsupportedAndClosedOperations) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FileErrors, OperatingSystemErrorsAre300PlusTheDosError) {
+  struct Case {
+    int errno_value;
+    int code;
+    const char* text;
+  } cases[] = {
+      {ENOENT, 2, "File Not Found"},         {EACCES, 305, "Access Denied"},
+      {EISDIR, 305, "Access Denied"},        {EMFILE, 304, "Too Many Open Files"},
+      {ENOSPC, 339, "Insufficient Disk Space"}, {EIO, 329, "Write Fault"},
+      {ENOTDIR, 303, "Path Not Found"},      {ELOOP, 331, "General Failure"},
+  };
+  for (const Case& c : cases) {
+    set_os_file_error(c.errno_value, "X.DAT");
+    EXPECT_EQ(error_code(), c.code) << c.errno_value;
+    EXPECT_EQ(error_text(), c.text) << c.errno_value;
+    EXPECT_EQ(error_file(), "X.DAT");
+  }
+  set_file_error(0, "X.DAT");
+  EXPECT_EQ(error_text(), "");
+  EXPECT_EQ(error_file(), "");
+}
+
+TEST(FileErrors, AFolderInTheFilesPlaceCannotBeOpened) {
+  drav_test::TempFolder folder(true);
+  std::filesystem::create_directory("LINES.TXT");
+  RecordDeclaration declaration = line_declaration();
+  Line line{};
+  TextFile file(declaration, line);
+  EXPECT_EQ(file.open(), 305);
+  EXPECT_EQ(error_text(), "Access Denied");
+}
+
+}  // namespace
