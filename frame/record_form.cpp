@@ -1,0 +1,175 @@
+#include "frame/record_form.h"
+
+#include "frame/file_guard.h"
+#include "frame/globals.h"
+#include "platform/file_errors.h"
+#include "platform/fixed_string.h"
+#include "platform/keys.h"
+#include "platform/screen.h"
+
+namespace drav {
+
+namespace fe = platform::file_error;
+
+RecordForm::RecordForm(const platform::WindowTemplate& window_template, RecordFormSetup setup)
+    : setup_(std::move(setup)), window_(window_template) {}
+
+void RecordForm::Run() {
+  action_line_.clear();
+  mode_ = Mode::kNone;
+  primed_ = false;
+  primed_position_.clear();
+  leaving_ = false;
+  BindFields(window_);
+
+  OpenFileChecked(file());
+  OpenOtherFiles();
+  if (!StartTest() || leaving_) return;
+
+  const platform::KeyCode key = platform::last_key_code();
+  const auto width = static_cast<std::size_t>(setup_.action_line_width);
+  if (key == platform::kInsKey) {
+    mode_ = Mode::kAdd;
+    action_line_ = platform::center_text(AddRecordMessage.view(), width);
+    file().clear();
+    if (!PrimeNewRecord()) return;
+  } else if (key == platform::kEnterKey || key == platform::kMouseDoubleClickKey) {
+    mode_ = Mode::kChange;
+    action_line_ = platform::center_text(ChangeRecordMessage.view(), width);
+  }
+
+  window_.open();
+  LoadForm();
+  window_.display();
+
+  while (!leaving_) {
+    if (platform::interrupt_requested()) {
+      Cancel();
+      break;
+    }
+    if (window_.selected() == 0) {
+      Complete();
+      continue;
+    }
+    const int field = window_.accept();
+    if (platform::interrupt_requested()) continue;
+    if (platform::last_key_code() == platform::kEscKey && field != setup_.cancel_field &&
+        (field != 0 || !setup_.esc_needs_completed_field)) {
+      window_.select(setup_.cancel_field);
+      platform::push_key(platform::kEnterKey);
+    }
+    if (field == 0) continue;
+    if (field == setup_.ok_field) {
+      if (OnOk() && !leaving_) {
+        window_.select(1);
+        window_.select(0);
+      }
+    } else if (field == setup_.cancel_field) {
+      Cancel();
+    } else if (field == setup_.help_field) {
+      platform::push_key(platform::kHelpKey);
+    } else if (window_.field_kind(field) == platform::FieldKind::kEntry) {
+      OnEntryField(field);
+    } else {
+      OnOtherField(field);
+    }
+  }
+  window_.close();
+}
+
+bool RecordForm::PrimeNewRecord() {
+  const platform::RecordDeclaration& declaration = file().declaration();
+  const std::size_t number_field = declaration.keys.at(setup_.number_key).field;
+  for (int attempt = 0; attempt < kPrimeAttempts; ++attempt) {
+    file().clear_field(number_field, platform::ClearTo::High);
+    file().set_key_at(setup_.number_key);
+    file().previous();
+    std::int32_t number = 1;
+    const int code = platform::error_code();
+    if (code == fe::kNone) {
+      number = static_cast<std::int32_t>(
+          platform::integer_field_value(declaration, number_field, file().buffer()) + 1);
+    } else if (code != fe::kRecordNotAvailable) {
+      WarningLines.Set("Unable to READ keyed record", "Cannot continue update....",
+                       "Error: " + std::to_string(code) + " " + platform::error_text());
+      ShowWarning();
+      return false;
+    }
+    file().clear();
+    SetNewNumber(number);
+    if (setup_.test_duplicate_before_add && file().duplicate(setup_.number_key)) continue;
+    file().add();
+    if (platform::error_code() == fe::kDuplicateKey) continue;
+    if (ReportFileError("Record could not be ADDed")) return false;
+
+    primed_ = true;
+    primed_position_ = file().position_file();
+    file().reset_file(primed_position_);
+    if (setup_.read_back_primed_record) {
+      file().hold(4);
+      file().next();
+      if (ReportFileError("Could not READ Record")) return false;
+    }
+    mode_ = Mode::kChange;
+    OnPrimed();
+    return true;
+  }
+  // Every number tried was taken meanwhile: a damaged file must not hang the form.
+  ShowFileErrorBox("Record could not be ADDed", file().name(), fe::kDuplicateKey,
+                   platform::error_text_for(fe::kDuplicateKey));
+  return false;
+}
+
+void RecordForm::Complete() {
+  const int code = WriteRecord();
+  if (code == fe::kNone) {
+    Leave();
+  } else if (code == fe::kDuplicateKey) {
+    ReportDuplicateKeys();
+    window_.select(1);
+    window_.display();
+  } else {
+    ReportSaveFailure(code, platform::error_text_for(code));
+  }
+}
+
+int RecordForm::WriteRecord() {
+  if (mode_ == Mode::kAdd) return file().add();
+  return file().put();
+}
+
+void RecordForm::ReportDuplicateKeys() {
+  for (const RecordFormSetup::KeyName& key : setup_.duplicate_keys) {
+    if (!file().duplicate(key.key)) continue;
+    WarningLines.Set("This record creates a duplicate key entry",
+                     "The unique key field(s) are listed below: ", "[ " + key.name + " ]");
+    ShowWarning();
+  }
+}
+
+void RecordForm::ReportSaveFailure(int code, const std::string& text) {
+  WarningLines.Set(mode_ == Mode::kAdd ? "Error attempting to ADD Record"
+                                       : "Error attempting to CHANGE Record",
+                   "The file: " + setup_.failure_file_name + " could not be updated",
+                   "Code:" + std::to_string(code) + ": " + text);
+  ShowWarning();
+  for (int field = 1; field <= window_.field_count(); ++field) {
+    if (field != setup_.cancel_field) window_.disable(field);
+  }
+  window_.select(setup_.cancel_field);
+}
+
+void RecordForm::Cancel() {
+  if (primed_) DeletePrimedRecord();
+  Leave();
+}
+
+void RecordForm::DeletePrimedRecord() {
+  file().reset_file(primed_position_);
+  file().next();
+  if (ReportFileError("Could not READ Record")) return;
+  file().delete_record();
+  ReportFileError("Record could not be Deleted");
+}
+
+}  // namespace drav
