@@ -8,9 +8,19 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <set>
+#include <utility>
 
 namespace platform::keyed_storage {
 namespace {
+
+// Files this process holds locked, by device and inode. A second descriptor
+// of a locked file is never opened: closing it would drop the POSIX locks
+// SQLite holds on the file through the first.
+std::set<std::pair<dev_t, ino_t>>& held_files() {
+  static std::set<std::pair<dev_t, ino_t>> held;
+  return held;
+}
 
 int exec(sqlite3* db, const std::string& sql) {
   return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
@@ -23,6 +33,11 @@ std::string key_index(KeyIndex key) { return "key_" + std::to_string(key); }
 
 int lock_file(const std::string& path) {
   for (int attempt = 0; attempt < 3; ++attempt) {
+    struct stat named {};
+    if (::stat(path.c_str(), &named) == 0 && held_files().count({named.st_dev, named.st_ino}) != 0) {
+      errno = EWOULDBLOCK;
+      return -1;
+    }
     int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
     if (fd < 0) return -1;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -32,10 +47,12 @@ int lock_file(const std::string& path) {
       return -1;
     }
     // The file may have been replaced between open and flock.
-    struct stat held {}, named {};
+    struct stat held {};
     if (::fstat(fd, &held) == 0 && ::stat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
-        held.st_ino == named.st_ino)
+        held.st_ino == named.st_ino) {
+      held_files().insert({held.st_dev, held.st_ino});
       return fd;
+    }
     ::close(fd);
   }
   errno = EWOULDBLOCK;
@@ -43,7 +60,10 @@ int lock_file(const std::string& path) {
 }
 
 void unlock_file(int fd) {
-  if (fd >= 0) ::close(fd);
+  if (fd < 0) return;
+  struct stat held {};
+  if (::fstat(fd, &held) == 0) held_files().erase({held.st_dev, held.st_ino});
+  ::close(fd);
 }
 
 bool has_database_header(int fd) {
@@ -101,6 +121,9 @@ std::string temporary_name(const std::string& path) {
 }
 
 int replace_file(const std::string& from, const std::string& to) {
+  // A journal left by a killed writer of the old file must not be played
+  // back into the new one.
+  ::unlink((to + "-journal").c_str());
   if (::rename(from.c_str(), to.c_str()) != 0) return errno;
   std::filesystem::path dir = std::filesystem::path(to).parent_path();
   if (dir.empty()) dir = ".";

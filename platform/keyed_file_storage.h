@@ -17,7 +17,8 @@ std::string key_index(KeyIndex key);
 
 // Opens `path` read/write and takes an exclusive flock on it without
 // waiting; checks that the path still names the locked file. Returns the
-// descriptor, or -1 with errno set (EWOULDBLOCK when another holds it).
+// descriptor, or -1 with errno set (EWOULDBLOCK when another holds it, in
+// this process or another).
 int lock_file(const std::string& path);
 
 // Releases and closes a descriptor from lock_file (after the SQLite
@@ -41,7 +42,8 @@ int configure_connection(sqlite3* db);
 // A hidden name next to `path` for a file being written.
 std::string temporary_name(const std::string& path);
 
-// Renames `from` over `to` and syncs the directory. Returns 0 or errno.
+// Renames `from` over `to` (dropping a journal left beside `to`) and syncs
+// the directory. Returns 0 or errno. The caller holds `to` locked.
 int replace_file(const std::string& from, const std::string& to);
 
 }  // namespace platform::keyed_storage
