@@ -6,6 +6,7 @@
 #include "bench/shipped_data_copy.h"
 #include "forecast/forecast_analysis.h"
 #include "forecast/model_run.h"
+#include "forecast/model_window.h"
 #include "forecast/trading_history_backtest.h"
 
 namespace {
@@ -30,6 +31,19 @@ void BM_FullModelRun(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FullModelRun)->Unit(benchmark::kMicrosecond);
+
+// The window load alone, for the share of the file reads.
+void BM_ModelWindowLoad(benchmark::State& state) {
+  drav_bench::ShippedDataCopy data("model-load");
+  if (!data.ok()) {
+    state.SkipWithError("shipped DRAVDATA.DAT not built");
+    return;
+  }
+  drav::ForecastSource = drav::kSourceCurrent;
+  const auto month = static_cast<int16_t>(drav::NewestStoredMonth());
+  for (auto _ : state) benchmark::DoNotOptimize(drav::LoadForecastData(month));
+}
+BENCHMARK(BM_ModelWindowLoad)->Unit(benchmark::kMicrosecond);
 
 void BM_AllocationSearchDefaultMaxima(benchmark::State& state) {
   const drav::AssetValues returns = {10, 8, 9, 5, 4};

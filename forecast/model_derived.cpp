@@ -26,8 +26,15 @@ void RunningMean(double& m, int first, int last, Term x) {
   m = static_cast<double>(Real(m) / Real(last - first + 1));
 }
 
-auto Series(const WindowSeries& s) {
-  return [&s](int k) { return s[k].value(); };
+// The same for a two-place mean of a two-place window series: each partial
+// sum of two-place values is exact, so it is added in hundredths and only
+// the quotient is rounded.
+template <int P>
+void SeriesMean(platform::Decimal<P, 2>& m, int first, int last, const WindowSeries& s) {
+  int64_t hundredths = 0;
+  for (int k = first; k <= last; ++k) hundredths += s[k].scaled();
+  StoreModelScaled(m, hundredths);
+  StoreModelDecimal(m, m.value() / Real(last - first + 1));
 }
 
 auto Derived(const DerivedSeries& s) {
@@ -50,29 +57,29 @@ void ComputeModelDerivedValues() {
   StoreModelDecimal(CurrentInflation, w.CPI[3].value() / w.CPI[15].value() * Real(100) - Real(100));
 
   ModelAverageValues& a = ModelAverages;
-  RunningMean(a.Avg3SPDIVM, 1, 3, Series(w.SPDIVM));
+  SeriesMean(a.Avg3SPDIVM, 1, 3, w.SPDIVM);
   RunningMean(a.Avg3CpiRatio, 1, 3, Derived(ModelCpiRatio));
-  RunningMean(a.Avg3CPI, 3, 5, Series(w.CPI));
-  RunningMean(a.Avg3GOLD, 1, 3, Series(w.GOLD));
-  RunningMean(a.Avg6TBILL, 1, 6, Series(w.TBILL));
-  RunningMean(a.Avg6TBOND, 1, 6, Series(w.TBOND));
-  RunningMean(a.Avg12SPDIVM, 1, 12, Series(w.SPDIVM));
+  SeriesMean(a.Avg3CPI, 3, 5, w.CPI);
+  SeriesMean(a.Avg3GOLD, 1, 3, w.GOLD);
+  SeriesMean(a.Avg6TBILL, 1, 6, w.TBILL);
+  SeriesMean(a.Avg6TBOND, 1, 6, w.TBOND);
+  SeriesMean(a.Avg12SPDIVM, 1, 12, w.SPDIVM);
   RunningMean(a.Avg12CpiRatio, 1, 12, Derived(ModelCpiRatio));
-  RunningMean(a.Avg12UNEMP, 3, 14, Series(w.UNEMP));
-  RunningMean(a.Avg12TBOND, 1, 12, Series(w.TBOND));
-  RunningMean(a.Avg12GOLD, 1, 12, Series(w.GOLD));
-  RunningMean(a.Avg24TBILL, 1, 24, Series(w.TBILL));
-  RunningMean(a.Avg24TBOND, 1, 24, Series(w.TBOND));
-  RunningMean(a.Avg24SPDIVM, 1, 24, Series(w.SPDIVM));
-  RunningMean(a.Avg24UNEMP, 3, 26, Series(w.UNEMP));
-  RunningMean(a.Avg24S_P500, 1, 24, Series(w.S_P500));
-  RunningMean(a.Avg48SPDIVM, 1, 48, Series(w.SPDIVM));
+  SeriesMean(a.Avg12UNEMP, 3, 14, w.UNEMP);
+  SeriesMean(a.Avg12TBOND, 1, 12, w.TBOND);
+  SeriesMean(a.Avg12GOLD, 1, 12, w.GOLD);
+  SeriesMean(a.Avg24TBILL, 1, 24, w.TBILL);
+  SeriesMean(a.Avg24TBOND, 1, 24, w.TBOND);
+  SeriesMean(a.Avg24SPDIVM, 1, 24, w.SPDIVM);
+  SeriesMean(a.Avg24UNEMP, 3, 26, w.UNEMP);
+  SeriesMean(a.Avg24S_P500, 1, 24, w.S_P500);
+  SeriesMean(a.Avg48SPDIVM, 1, 48, w.SPDIVM);
   RunningMean(a.Avg48CpiRatio, 1, 48, Derived(ModelCpiRatio));
   RunningMean(a.Avg48Inflation, 1, 48, Derived(ModelInflation));
-  RunningMean(a.Avg48CPI, 3, 50, Series(w.CPI));
-  RunningMean(a.Avg48TBOND, 1, 48, Series(w.TBOND));
-  RunningMean(a.Avg48S_P500, 1, 48, Series(w.S_P500));
-  RunningMean(a.Avg48UNEMP, 3, 50, Series(w.UNEMP));
+  SeriesMean(a.Avg48CPI, 3, 50, w.CPI);
+  SeriesMean(a.Avg48TBOND, 1, 48, w.TBOND);
+  SeriesMean(a.Avg48S_P500, 1, 48, w.S_P500);
+  SeriesMean(a.Avg48UNEMP, 3, 50, w.UNEMP);
 }
 
 }  // namespace drav

@@ -21,4 +21,10 @@ struct ModelRun {
 // their earlier values); callers check ok() before using the forecasts.
 ModelRun RunForecastModel(int16_t month);
 
+class MonthlyHistory;
+
+// The same for the real modes with the window taken from `history`
+// (LoadForecastWindow).
+ModelRun RunForecastModel(int32_t month, const MonthlyHistory& history);
+
 }  // namespace drav

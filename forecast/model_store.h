@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cfenv>
+#include <cstdint>
 
 #include "platform/decimal.h"
 
@@ -17,6 +18,14 @@ void StoreModelDecimal(platform::Decimal<P, D>& field, platform::Real x) {
   if (status == platform::StoreStatus::ok) return;
   field.clear();
   std::feraiseexcept(status == platform::StoreStatus::overflow ? FE_OVERFLOW : FE_INVALID);
+}
+
+// Stores a value already scaled to the field's places, likewise.
+template <int P, int D>
+void StoreModelScaled(platform::Decimal<P, D>& field, int64_t scaled) {
+  if (field.store_scaled(scaled) == platform::StoreStatus::ok) return;
+  field.clear();
+  std::feraiseexcept(FE_OVERFLOW);
 }
 
 }  // namespace drav

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "forecast/model_files.h"
+#include "forecast/model_history.h"
 #include "forecast/model_globals.h"
 #include "forecast/model_run.h"
 #include "frame/records.h"
@@ -18,19 +18,19 @@ int32_t NewestStoredMonth() {
 
 namespace {
 
-// Reads months h .. last of a period into `months`; returns the first month
+// Takes months h .. last of a period into `months`; returns the first month
 // that is not stored, if any.
-std::optional<int32_t> ReadPeriodMonths(int32_t h, int32_t last, PeriodMonthValues& months) {
-  Dra.NUMBER = h;
-  DravData.set_key_at(DraKNumber);
+std::optional<int32_t> TakePeriodMonths(const MonthlyHistory& history, int32_t h, int32_t last,
+                                        PeriodMonthValues& months) {
   for (int32_t month = h; month <= last; ++month) {
-    if (DravData.next() != 0 || Dra.NUMBER != month) return month;
+    const MonthlyRecord* record = history.Find(month);
+    if (record == nullptr) return month;
     PeriodMonth& m = months[month - h + 1];
-    m.SP = Dra.S_P500.value();
-    m.TBL = Dra.TBILL.value();
-    m.TB = Dra.TBOND.value();
-    m.DV = Dra.SPDIVM.value();
-    m.G = Dra.GOLD.value();
+    m.SP = record->S_P500.value();
+    m.TBL = record->TBILL.value();
+    m.TB = record->TBOND.value();
+    m.DV = record->SPDIVM.value();
+    m.G = record->GOLD.value();
   }
   return std::nullopt;
 }
@@ -39,24 +39,25 @@ std::optional<int32_t> ReadPeriodMonths(int32_t h, int32_t last, PeriodMonthValu
 
 TradingHistoryResult ComputeTradingHistory() {
   TradingHistoryResult result;
-  if (!OpenModelFile(DravData)) {
+  MonthlyHistory history;
+  if (!history.Read()) {
     result.stop = TradingStop{TradingStop::Cause::NoDataFile, 0};
     return result;
   }
   ForecastSource = kSourceHistorical;
-  const int32_t newest = NewestStoredMonth();
+  const int32_t newest = history.NewestMonth();
 
   double start_value = kTradingStartValue;
   for (int32_t h = kFirstTradingMonth; h <= newest; h += kTradingPeriodMonths) {
     const int32_t period_end = h + kTradingPeriodMonths;
     PeriodMonthValues months;
-    if (const auto missing = ReadPeriodMonths(h, std::min(period_end, newest), months)) {
+    if (const auto missing = TakePeriodMonths(history, h, std::min(period_end, newest), months)) {
       result.stop = TradingStop{TradingStop::Cause::MissingMonth, *missing};
       return result;
     }
 
     platform::FpFaultCollector collector;
-    const ModelRun run = RunForecastModel(static_cast<int16_t>(h));
+    const ModelRun run = RunForecastModel(h, history);
     if (run.load.short_window()) {
       result.stop = TradingStop{TradingStop::Cause::ShortWindow, h};
       return result;

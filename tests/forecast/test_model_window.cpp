@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "forecast/model_history.h"
 #include "forecast/model_run.h"
 #include "forecast/model_window.h"
 #include "test_model_fixture.h"
@@ -146,6 +147,24 @@ TEST_F(ModelFiles, AtMostSixtyFourWhatIfMonthsFillTheWholeSeries) {
   EXPECT_EQ(ModelMonths.S_P500[64].scaled(), 0);
   EXPECT_EQ(ModelMonths.GOLD[64].scaled(), 0);
   EXPECT_EQ(MonthInElement(1), 100);
+}
+
+TEST_F(ModelFiles, TheHistoryInMemoryGivesTheWindowsOfTheFile) {
+  AddMonths(1, 79);
+  AddMonths(81, 130);
+  MonthlyHistory history;
+  ASSERT_TRUE(history.Read());
+  EXPECT_EQ(history.NewestMonth(), 130);
+  EXPECT_EQ(history.Find(80), nullptr);
+  for (int32_t month : {63, 80, 81, 100, 130, 200}) {
+    SCOPED_TRACE(month);
+    const WindowLoad from_file = LoadForecastData(static_cast<int16_t>(month));
+    const std::vector<int64_t> expected = Snapshot();
+    const WindowLoad from_memory = LoadForecastWindow(month, history);
+    EXPECT_EQ(Snapshot(), expected);
+    EXPECT_EQ(from_memory.real_months, from_file.real_months);
+  }
+  EXPECT_TRUE(LoadForecastWindow(62, history).short_window());
 }
 
 TEST_F(ModelFiles, ADivisionByZeroIsReportedByTheRun) {
