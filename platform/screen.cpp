@@ -1,5 +1,8 @@
 #include "platform/screen.h"
 
+#include "platform/real.h"
+#include "platform/services.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -16,9 +19,13 @@ std::function<void()> g_halt_handler;
 ScreenSession::ScreenSession(Display& d, Input& i, Clock& c)
     : display(d), input(i), clock(c), previous_(g_active) {
   g_active = this;
+  set_fp_fault_reporter(show_fp_fault_warning);
 }
 
-ScreenSession::~ScreenSession() { g_active = previous_; }
+ScreenSession::~ScreenSession() {
+  g_active = previous_;
+  if (!g_active) set_fp_fault_reporter(nullptr);
+}
 
 ScreenSession& session() {
   if (!g_active) {
@@ -138,6 +145,7 @@ bool interrupt_requested() { return has_session() && session().interrupted; }
 
 void note_accept_turn() {
   ScreenSession& s = session();
+  check_fp_faults();
   if (s.interrupted && ++s.turns_since_interrupt > kInterruptTurnLimit) halt_program(130);
 }
 

@@ -29,7 +29,9 @@ namespace platform {
 class Window;
 
 // Makes a display, input and clock the active screen while it lives; the
-// previous session (if any) becomes active again when it ends.
+// previous session (if any) becomes active again when it ends. While a
+// session is active, real faults outside a model run are reported in a
+// message box (services.h).
 class ScreenSession {
  public:
   ScreenSession(Display& display, Input& input, Clock& clock);
@@ -109,8 +111,9 @@ InputEvent next_input_event();
 bool interrupt_requested();
 inline constexpr int kInterruptTurnLimit = 500;
 
-// Called at the start of each accept turn: counts the turns after an
-// interrupt and halts the program (exit code 130) past the limit.
+// Called at the start of each accept turn: reports pending real faults
+// (check_fp_faults), counts the turns after an interrupt and halts the
+// program (exit code 130) past the limit.
 void note_accept_turn();
 
 // --- The last accept turn --------------------------------------------------

@@ -31,8 +31,8 @@ WindowTemplate form_template() {
 class WindowAccept : public testing::Test {
  protected:
   WindowAccept() : session_(vs_), window_(form_template()) {
-    price_.store(400);
-    rate_.store(5.25L);
+    (void)price_.store_scaled(40000);
+    (void)rate_.store_scaled(525);
     note_ = "note";
     window_.bind({price_, rate_, note_});
     window_.open();

@@ -1,0 +1,150 @@
+// Message box, help viewer, real-fault warning and the small services.
+#include <gtest/gtest.h>
+
+#include <cfenv>
+#include <fstream>
+#include <set>
+
+#include "platform/help.h"
+#include "platform/message_box.h"
+#include "platform/services.h"
+#include "platform/screen.h"
+#include "platform/virtual_screen.h"
+#include "platform/window.h"
+#include "support/temp_folder.h"
+
+namespace platform {
+namespace {
+
+TEST(MessageBoxLines, BreakAtLinePairsAndEvery45Characters) {
+  using Lines = std::vector<std::string>;
+  EXPECT_EQ(message_box_lines("Cause: x\n\rFile : SETUPS\n\rError: 2 - File Not Found\n\r"),
+            (Lines{"Cause: x", "File : SETUPS", "Error: 2 - File Not Found"}));
+  EXPECT_EQ(message_box_lines("one\r\ntwo"), (Lines{"one", "two"}));
+  const std::string long_text(50, 'a');
+  EXPECT_EQ(message_box_lines(long_text), (Lines{std::string(45, 'a'), std::string(5, 'a')}));
+  EXPECT_EQ(message_box_lines("a\tb\x07"), (Lines{"a b "}));
+  // Cut to 180 characters: four full lines.
+  const std::vector<std::string> cut = message_box_lines(std::string(200, 'b'));
+  ASSERT_EQ(cut.size(), 4u);
+  EXPECT_EQ(cut.back(), std::string(45, 'b'));
+}
+
+class ScreenServices : public testing::Test {
+ protected:
+  ScreenServices() : session_(vs_) {}
+  VirtualScreen vs_;
+  ScreenSession session_;
+};
+
+TEST_F(ScreenServices, MessageBoxShowsWaitsAndRestores) {
+  screen_buffer().write(12, 20, "beneath the box", kAttrNormal);
+  set_last_key_code(kInsKey);
+  vs_.then([&] {
+       const std::string s = vs_.snapshot();
+       EXPECT_NE(s.find("Cause: Record could not be ADDed"), std::string::npos);
+       EXPECT_NE(s.find("Error: 5 - Access Denied"), std::string::npos);
+       EXPECT_EQ(s.find("beneath"), std::string::npos);
+     })
+      .key('x')  // not an acknowledgement
+      .key(kEnterKey);
+  message_box("Cause: Record could not be ADDed\n\rError: 5 - Access Denied\n\r");
+  EXPECT_TRUE(vs_.script_done());
+  EXPECT_EQ(last_key_code(), kInsKey);
+  present_screen();
+  EXPECT_EQ(vs_.text_at(12, 20, 34), "beneath the box");
+}
+
+TEST_F(ScreenServices, RealFaultsAreWarnedAboutAtTheNextTurn) {
+  WindowTemplate t;
+  t.rows = 3;
+  t.columns = 20;
+  t.fields = {button_field(2, 2, " &Ok ")};
+  Window w(t);
+  w.open();
+  volatile long double zero = 0;
+  volatile long double x = 1 / zero;
+  (void)x;
+  vs_.then([&] { EXPECT_NE(vs_.snapshot().find("real division by zero"), std::string::npos); })
+      .key(kEnterKey)  // acknowledges the warning
+      .key(kEnterKey); // completes Ok
+  EXPECT_EQ(w.accept(), 1);
+  EXPECT_FALSE(std::fetestexcept(FE_DIVBYZERO));
+}
+
+TEST_F(ScreenServices, HelpShowsATopicAndScrolls) {
+  drav_test::TempFolder dir;
+  const std::string path = (dir.path() / "DRAV.HLP").string();
+  {
+    std::ofstream out(path);
+    out << ";; comment\n[Other]\nnot this\n[Assets]\r\n";
+    for (int i = 1; i <= 30; ++i) out << "line " << i << "\n";
+    out << "\n[Next]\nnor this\n";
+  }
+  std::optional<std::vector<std::string>> topic = read_help_topic(path, "Assets  ");
+  ASSERT_TRUE(topic);
+  EXPECT_EQ(topic->size(), 30u);
+  EXPECT_EQ(topic->front(), "line 1");
+  EXPECT_FALSE(read_help_topic(path, "assets"));
+  EXPECT_FALSE(read_help_topic(path + ".missing", "Assets"));
+
+  set_help_file(path);
+  vs_.then([&] {
+       EXPECT_NE(vs_.snapshot().find("line 1 "), std::string::npos);
+       EXPECT_EQ(vs_.snapshot().find("line 18"), std::string::npos);
+     })
+      .key(kPgDnKey)
+      .then([&] {
+        EXPECT_NE(vs_.snapshot().find("line 30"), std::string::npos);
+        EXPECT_EQ(vs_.snapshot().find("line 1 "), std::string::npos);
+      })
+      .key(kEscKey);
+  show_help("Assets");
+  EXPECT_TRUE(vs_.script_done());
+  vs_.then([&] { EXPECT_NE(vs_.snapshot().find("No help is available"), std::string::npos); })
+      .key(kEscKey);
+  show_help("Nothing here");
+  set_help_file("");
+  present_screen();
+  EXPECT_EQ(vs_.snapshot(), std::string(24, '\n'));
+}
+
+TEST_F(ScreenServices, WaitForKeyOrClickConsumesOneEvent) {
+  vs_.click(3, 3).key('a');
+  wait_for_key_or_click();
+  EXPECT_EQ(last_key_code(), kMouseClickKey);
+  EXPECT_TRUE(key_waiting());
+  EXPECT_EQ(read_key(), 'a');
+  EXPECT_FALSE(key_waiting());
+}
+
+TEST_F(ScreenServices, BeepRingsTheBell) {
+  beep(1200, 16);
+  beep();
+  EXPECT_EQ(vs_.bells(), 2);
+}
+
+TEST(ProgressBar, CountsCellsTheWayTheLongOperationsDo) {
+  EXPECT_EQ(progress_filled_cells(3, 15), 9);  // 3 / 15 x 50 is just below 10
+  EXPECT_EQ(progress_filled_cells(15, 15), 50);
+  EXPECT_EQ(progress_filled_cells(1, 2), 25);
+  EXPECT_EQ(progress_filled_cells(20, 15), 50);
+  EXPECT_EQ(progress_filled_cells(5, 0), 0);
+  EXPECT_EQ(progress_bar_text(2, "█", "░"), "██" + repeat_text("░", 48));
+}
+
+TEST(RandomNumber, StaysWithinOneToN) {
+  std::set<long> seen;
+  for (int i = 0; i < 300; ++i) {
+    const long r = random_number(3);
+    ASSERT_GE(r, 1);
+    ASSERT_LE(r, 3);
+    seen.insert(r);
+  }
+  EXPECT_EQ(seen.size(), 3u);
+  EXPECT_EQ(random_number(1), 1);
+  EXPECT_EQ(random_number(0), 1);
+}
+
+}  // namespace
+}  // namespace platform
