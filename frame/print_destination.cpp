@@ -43,7 +43,10 @@ std::array<std::string, 3> DeviceFailureLines(std::string_view device_name, std:
                                               bool partly_printed) {
   std::string_view d = platform::trim_right(device_name);
   std::string device = d.empty() ? "the default printer" : std::string(d);
-  return {"Cannot print to " + device, std::string(reason),
+  // The system's reason without the path in front of it.
+  size_t colon = reason.rfind(": ");
+  std::string_view why = colon == std::string_view::npos ? reason : reason.substr(colon + 2);
+  return {"Cannot print to " + device + ":", std::string(why),
           partly_printed ? "The report is incomplete." : "Nothing was printed."};
 }
 

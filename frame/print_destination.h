@@ -40,7 +40,7 @@ std::array<std::string, 3> RefusedDestinationLines(std::string_view stored);
 
 // The warning for a report device that cannot be opened (`partly_printed`
 // false) or failed while printing (true): the device as the user knows it
-// and the system's reason.
+// and the system's reason (the text after the last ": " of `reason`).
 std::array<std::string, 3> DeviceFailureLines(std::string_view device_name, std::string_view reason,
                                               bool partly_printed);
 

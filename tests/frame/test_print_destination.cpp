@@ -36,8 +36,13 @@ TEST(PrintDestination, WarningWordings) {
   EXPECT_EQ(order[1], "Please correct this situation");
   EXPECT_EQ(order[2], "");
   auto failure = drav::DeviceFailureLines("", "lp: No such file or directory", false);
-  EXPECT_EQ(failure[0], "Cannot print to the default printer");
-  EXPECT_EQ(failure[1], "lp: No such file or directory");
+  EXPECT_EQ(failure[0], "Cannot print to the default printer:");
+  EXPECT_EQ(failure[1], "No such file or directory");
+  EXPECT_EQ(failure[2], "Nothing was printed.");
+  auto broken = drav::DeviceFailureLines("COM1", "/dev/ttyS0: the device does not accept output", true);
+  EXPECT_EQ(broken[0], "Cannot print to COM1:");
+  EXPECT_EQ(broken[1], "the device does not accept output");
+  EXPECT_EQ(broken[2], "The report is incomplete.");
 }
 
 }  // namespace

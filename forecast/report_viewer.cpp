@@ -1,0 +1,172 @@
+#include "forecast/report_viewer.h"
+
+#include <string>
+
+#include "forecast/forecast_procedure.h"
+#include "frame/file_guard.h"
+#include "frame/globals.h"
+#include "platform/keys.h"
+#include "platform/memory_queue.h"
+#include "platform/record_declaration.h"
+#include "platform/screen.h"
+#include "platform/text_file.h"
+#include "platform/window.h"
+
+namespace drav {
+namespace {
+
+using platform::Window;
+
+// Fields of ReportViewerWindow.
+constexpr int kLines = 1;
+constexpr int kStatus = 2;
+constexpr int kPrint = 3;
+constexpr int kHelp = 4;
+constexpr int kDone = 5;
+constexpr int kViewerRows = 25;
+
+const platform::WindowTemplate& BackdropTemplate() {
+  static const platform::WindowTemplate t = [] {
+    platform::WindowTemplate w;
+    w.row = 1;
+    w.column = 1;
+    w.attr = 0x07;
+    return w;
+  }();
+  return t;
+}
+
+const platform::WindowTemplate& ViewerTemplate() {
+  static const platform::WindowTemplate t = [] {
+    platform::WindowTemplate w;
+    w.rows = kViewerRows;
+    w.columns = 80;
+    w.row = 1;
+    w.column = 1;
+    w.attr = 0x1F;
+    w.help_id = "Viewing Screen";
+    w.texts = {{24, 54, "Scroll Down to see more."}};
+    w.fields = {platform::list_field(1, 1, 22, 80), platform::display_field(23, 1, "s80"),
+                platform::button_field(24, 10, " &Print ", platform::alt_key('P')),
+                platform::button_field(24, 28, " &Help ", platform::alt_key('H')),
+                platform::button_field(24, 43, " &Done ", platform::alt_key('D'))};
+    return w;
+  }();
+  return t;
+}
+
+platform::RecordDeclaration PreviewDeclaration() {
+  platform::RecordDeclaration d;
+  d.label = "PREVIEW";
+  d.prefix = "PRV";
+  d.record_size = kPreviewLineLength;
+  d.fields = {{"LINE", platform::FieldType::String, 0, static_cast<std::size_t>(kPreviewLineLength)}};
+  return d;
+}
+
+// The printer controls in a preview line (the form feed that ends a page)
+// are not shown.
+std::string ShownLine(std::string_view line) {
+  std::string shown;
+  for (char c : line)
+    if (c != '\f') shown += c;
+  return shown;
+}
+
+// The procedures that Print runs again, by ReportKind. The trading history
+// has none until its procedure is built.
+struct ReportRerun {
+  int16_t kind;
+  void (*run)();
+};
+constexpr ReportRerun kReruns[] = {
+    {kReportKindForecast, ComputeForecast},
+    {kReportKindTradingHistory, nullptr},
+};
+
+void RunReportAgain() {
+  for (const ReportRerun& r : kReruns)
+    if (r.kind == ReportKind && r.run) r.run();
+}
+
+}  // namespace
+
+void ViewReportFile() {
+  platform::MemoryQueue lines(kPreviewLineLength);
+  // The viewer's own copy of the name: the procedures it runs change
+  // OutputDevice.
+  const std::string name = OutputDevice.str();
+  if (name.empty()) return;
+  platform::set_last_key_code(platform::kNoKey);
+
+  static const platform::RecordDeclaration declaration = PreviewDeclaration();
+  char record[kPreviewLineLength];
+  platform::TextFile preview(declaration, record);
+  preview.clear();
+  preview.set_file_name(name);
+  preview.close();
+  preview.open(platform::kModeDenyWrite);
+  if (ReportFileError("Cannot Locate Selected File")) return;
+
+  if (preview.bytes() > kLargePreviewBytes) {
+    WarningLines.Set("This is a large file and may take a while", "to load.  You may press the Esc key",
+                     "while the file is loading to Cancel.");
+    ShowWarning();
+  }
+
+  Window backdrop(BackdropTemplate());
+  Window viewer(ViewerTemplate());
+  std::string status;
+  viewer.bind({lines, status});
+  backdrop.open();
+  viewer.open();
+  bool first_screenful = true;
+
+  preview.set_file();
+  while (preview.next() == 0) {
+    if (lines.append(ShownLine(std::string_view(record, kPreviewLineLength))) != 0) {
+      WarningLines.Set(std::string("Error: ") + lines.error_text(), "This file is too large to be read into memory.",
+                       "The entire file will not be displayed.");
+      ShowWarning();
+      break;
+    }
+    if (first_screenful && static_cast<int>(lines.count()) == kViewerRows) {
+      first_screenful = false;
+      viewer.display(kLines);
+      platform::present_screen();
+    }
+    while (platform::key_waiting()) {
+      viewer.select(kLines);
+      viewer.accept();
+      if (platform::last_key_code() == platform::kEscKey) break;
+    }
+    if (platform::last_key_code() == platform::kEscKey) break;
+  }
+
+  status = "Viewing: " + name;
+  viewer.display();
+
+  bool print = false;
+  for (;;) {
+    if (viewer.focus_field() == kPrint) {
+      print = true;
+      break;
+    }
+    int completed = viewer.accept();
+    if (platform::interrupt_requested() || completed == kDone) break;
+    if (completed == kPrint) {
+      print = true;
+      break;
+    }
+    if (completed == kHelp) platform::push_key(platform::kHelpKey);
+  }
+
+  if (print) RunReportAgain();
+  lines.clear();
+  preview.close();
+  preview.remove();
+  viewer.close();
+  backdrop.close();
+}
+
+}  // namespace drav

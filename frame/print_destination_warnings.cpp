@@ -1,0 +1,42 @@
+#include "frame/print_destination_warnings.h"
+
+#include "frame/globals.h"
+#include "frame/file_guard.h"
+#include "platform/print_device.h"
+
+namespace drav {
+namespace {
+
+void Warn(const std::array<std::string, 3>& lines) {
+  WarningLines.Set(lines[0], lines[1], lines[2]);
+  ShowWarning();
+}
+
+}  // namespace
+
+void SetPrintDestinationFromSettings(std::string_view stored) {
+  bool refused = false;
+  PrintDestination.assign_cut(AcceptedPrintDestination(stored, refused));
+  if (refused) Warn(RefusedDestinationLines(stored));
+}
+
+bool PrinterReadyOrWarn(std::string_view device_name, OfflineWording wording) {
+  if (!IsParallelPrinter(device_name) || platform::device_ready(device_name)) return true;
+  Warn(OfflineWarningLines(wording));
+  return false;
+}
+
+bool OpenReportOrWarn(platform::Report& report, std::string_view device_name) {
+  if (report.open(device_name)) return true;
+  Warn(DeviceFailureLines(device_name, report.error(), false));
+  return false;
+}
+
+bool CloseReportOrWarn(platform::Report& report, std::string_view device_name) {
+  if (!report.is_open()) return true;
+  if (report.close()) return true;
+  Warn(DeviceFailureLines(device_name, report.error(), true));
+  return false;
+}
+
+}  // namespace drav

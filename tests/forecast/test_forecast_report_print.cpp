@@ -1,0 +1,149 @@
+// The forecast procedure end to end on the virtual screen: preview, Done,
+// Print to FILE and to a port, the nested viewer, refusals.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "forecast/forecast_procedure.h"
+#include "frame/globals.h"
+#include "platform/keys.h"
+#include "platform/screen.h"
+#include "platform/virtual_screen.h"
+#include "test_model_fixture.h"
+
+namespace drav::test {
+namespace {
+
+using platform::alt_key;
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+int Count(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+class ForecastPrint : public ModelFiles {
+ protected:
+  void SetUp() override {
+    ModelFiles::SetUp();
+    for (int32_t n = 274; n <= 336; ++n) AddMonth(n, MonthFigures{});
+    PrintDestination.assign_cut("FILE");
+  }
+  void TearDown() override {
+    PrintDestination.clear();
+    OutputDevice.clear();
+    ModelFiles::TearDown();
+  }
+  // A check that the viewer has loaded its preview: keys typed ahead would
+  // reach it while it loads.
+  std::function<void()> Loaded() {
+    return [this] { EXPECT_NE(screen_.snapshot().find("Viewing: RPT00001.$$$"), std::string::npos); };
+  }
+  bool AnyPreview() const {
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+      if (entry.path().filename().string().rfind("RPT", 0) == 0) return true;
+    return false;
+  }
+  platform::VirtualScreen screen_;
+  platform::ScreenSession session_{screen_};
+};
+
+TEST_F(ForecastPrint, FirstRunPreviewsTheReportAndDoneRemovesIt) {
+  screen_
+      .then([&] {
+        std::string shown = screen_.snapshot();
+        EXPECT_NE(shown.find("THE S&P 500 FORECASTS"), std::string::npos) << shown;
+        EXPECT_NE(shown.find("Dec 1992   QUANTIVALER MODEL FORECAST      Current Forecast"), std::string::npos);
+        EXPECT_NE(shown.find("Viewing: RPT00001.$$$"), std::string::npos);
+        EXPECT_TRUE(std::filesystem::exists("RPT00001.$$$"));
+      })
+      .key(alt_key('D'));
+  RunCurrentForecast();
+  EXPECT_TRUE(screen_.script_done());
+  EXPECT_FALSE(AnyPreview());
+  EXPECT_FALSE(std::filesystem::exists("DATAFILE.TXT"));
+  EXPECT_TRUE(OutputDevice.empty());
+  EXPECT_EQ(DestinationChosen, 1);
+}
+
+TEST_F(ForecastPrint, PrintToFileAppendsEachReportAfterWhatWasThere) {
+  { std::ofstream("DATAFILE.TXT", std::ios::binary) << "earlier report\r\n"; }
+  std::string preview;
+  for (int run = 0; run < 2; ++run) {
+    screen_.then([&] { preview = ReadAll("RPT00001.$$$"); })
+        .key(alt_key('P'))  // the re-run prints and shows the same preview again
+        .then([&] { EXPECT_NE(screen_.snapshot().find("Viewing: RPT00001.$$$"), std::string::npos); })
+        .key(alt_key('D'));
+    RunCurrentForecast();
+    EXPECT_TRUE(screen_.script_done());
+    EXPECT_FALSE(AnyPreview());
+  }
+  std::string file = ReadAll("DATAFILE.TXT");
+  EXPECT_EQ(file, "earlier report\r\n" + preview + preview);
+  EXPECT_EQ(Count(file, "THE S&P 500 FORECASTS"), 2);
+}
+
+TEST_F(ForecastPrint, PrintToAParallelPortGoesToItsDevice) {
+  std::string port = (std::filesystem::current_path() / "lpt2.out").string();
+  ::setenv("DRAV_PORT_LPT2", port.c_str(), 1);
+  PrintDestination.assign_cut("LPT2");
+  screen_.then(Loaded()).key(alt_key('P')).then(Loaded()).key(alt_key('D'));
+  RunCurrentForecast();
+  ::unsetenv("DRAV_PORT_LPT2");
+  EXPECT_EQ(Count(ReadAll(port), "Page     2"), 1);
+  EXPECT_FALSE(std::filesystem::exists("DATAFILE.TXT"));
+  EXPECT_FALSE(AnyPreview());
+}
+
+TEST_F(ForecastPrint, ADeviceThatCannotBeOpenedIsReportedAndNothingIsPrinted) {
+  ::setenv("DRAV_PORT_LPT3", "/nonexistent-dir/lpt3", 1);
+  PrintDestination.assign_cut("LPT3");
+  std::string warning;
+  screen_.then(Loaded())
+      .key(alt_key('P'))
+      .then([&] { warning = screen_.snapshot(); })
+      .key(platform::kEnterKey)  // Ok of the warning
+      .then(Loaded())
+      .key(alt_key('D'));  // the nested viewer
+  RunCurrentForecast();
+  ::unsetenv("DRAV_PORT_LPT3");
+  EXPECT_NE(warning.find("Cannot print to LPT3:"), std::string::npos) << warning;
+  EXPECT_NE(warning.find("No such file or directory"), std::string::npos) << warning;
+  EXPECT_TRUE(screen_.script_done());
+  EXPECT_FALSE(AnyPreview());
+}
+
+TEST_F(ForecastPrint, UnknownHistoricalMonthMakesNoReport) {
+  ForecastSource = kSourceHistorical;
+  DestinationChosen = 0;
+  Dra.NUMBER = 400;
+  ComputeForecast();
+  EXPECT_TRUE(screen_.script_done());
+  EXPECT_EQ(Dra.NUMBER, 0);
+  EXPECT_FALSE(AnyPreview());
+}
+
+TEST_F(ForecastPrint, ShortWindowIsWarnedAboutAndLeavesNoPreview) {
+  ForecastSource = kSourceHistorical;
+  DestinationChosen = 0;
+  Dra.NUMBER = 300;  // 27 months from 274
+  std::string warning;
+  screen_.then([&] { warning = screen_.snapshot(); }).key(platform::kEnterKey);
+  ComputeForecast();
+  EXPECT_NE(warning.find("No forecast for Dec 1989:"), std::string::npos) << warning;
+  EXPECT_NE(warning.find("but only 27 months were found."), std::string::npos) << warning;
+  EXPECT_FALSE(AnyPreview());
+}
+
+}  // namespace
+}  // namespace drav::test

@@ -1,0 +1,68 @@
+// The warnings around printing on the virtual screen.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include "frame/globals.h"
+#include "frame/print_destination_warnings.h"
+#include "platform/keys.h"
+#include "platform/screen.h"
+#include "platform/virtual_screen.h"
+
+namespace drav {
+namespace {
+
+class PrintWarnings : public ::testing::Test {
+ protected:
+  // Runs `action`, acknowledging one warning if it shows; returns the screen
+  // as the warning showed it (empty when none showed).
+  template <class Action>
+  std::string Warning(Action action) {
+    std::string shown;
+    platform::VirtualScreen screen;
+    platform::ScreenSession session(screen);
+    screen.then([&] { shown = screen.snapshot(); }).key(platform::kEnterKey);
+    action();
+    return shown;
+  }
+  void TearDown() override {
+    ::unsetenv("DRAV_PORT_LPT2");
+    ::unsetenv("DRAV_PORT_COM1");
+    PrintDestination.clear();
+  }
+};
+
+TEST_F(PrintWarnings, AParallelPrinterNotReadyIsWarnedAboutInEitherWording) {
+  ::setenv("DRAV_PORT_LPT2", "/nonexistent-dir/lpt2", 1);
+  bool ready = true;
+  std::string listing = Warning([&] { ready = PrinterReadyOrWarn("LPT2", OfflineWording::Listing); });
+  EXPECT_FALSE(ready);
+  EXPECT_NE(listing.find("The Printer is OffLine!"), std::string::npos) << listing;
+  EXPECT_NE(listing.find("Please Correct the Situation!"), std::string::npos);
+  std::string order = Warning([&] { ready = PrinterReadyOrWarn("LPT2", OfflineWording::OrderForm); });
+  EXPECT_FALSE(ready);
+  EXPECT_NE(order.find("The Printer is Off-Line!"), std::string::npos) << order;
+  EXPECT_NE(order.find("Please correct this situation"), std::string::npos);
+  EXPECT_TRUE(WarningLines.WarningLine1.empty());
+}
+
+TEST_F(PrintWarnings, SerialPortsFilesAndTheDefaultPrinterAreNotTested) {
+  ::setenv("DRAV_PORT_COM1", "/nonexistent-dir/com1", 1);
+  for (const char* device : {"COM1", "DATAFILE.TXT", ""}) {
+    bool ready = false;
+    EXPECT_EQ(Warning([&] { ready = PrinterReadyOrWarn(device, OfflineWording::Listing); }), "") << device;
+    EXPECT_TRUE(ready) << device;
+  }
+}
+
+TEST_F(PrintWarnings, AStoredDestinationIsTakenOrRefusedForLpt1) {
+  EXPECT_EQ(Warning([] { SetPrintDestinationFromSettings("COM3  "); }), "");
+  EXPECT_EQ(PrintDestination.view(), "COM3");
+  EXPECT_EQ(Warning([] { SetPrintDestinationFromSettings("      "); }), "");
+  EXPECT_EQ(PrintDestination.view(), "");
+  std::string refused = Warning([] { SetPrintDestinationFromSettings("../x"); });
+  EXPECT_NE(refused.find("Unknown print destination \"../x\""), std::string::npos) << refused;
+  EXPECT_EQ(PrintDestination.view(), "LPT1");
+}
+
+}  // namespace
+}  // namespace drav
