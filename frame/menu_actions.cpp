@@ -13,7 +13,7 @@ namespace {
 constexpr MenuProcedure kBrowseMonthlyData = nullptr;           // monthly data list
 constexpr MenuProcedure kBaselineDialog = nullptr;              // index rebase
 constexpr MenuProcedure kMakeAsciiFile = nullptr;               // text export
-constexpr MenuProcedure kRunCurrentForecast = nullptr;          // current forecast
+constexpr MenuProcedure kRunCurrentForecast = RunCurrentForecast;  // current forecast
 constexpr MenuProcedure kBrowseHistoricalMonths = nullptr;      // historical month picker
 constexpr MenuProcedure kBrowseWhatIfData = nullptr;            // what-if list
 constexpr MenuProcedure kSelectActualDataGraph = nullptr;       // chart selection screens
