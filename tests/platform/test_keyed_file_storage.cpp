@@ -216,6 +216,51 @@ TEST_F(StorageTest, KilledWriterLosesNoCommittedRecord) {
   }
 }
 
+TEST_F(StorageTest, KilledTransactionLeavesNothingOfIt) {
+  int pipe_fds[2];
+  ASSERT_EQ(::pipe(pipe_fds), 0);
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(pipe_fds[0]);
+    SampleRecord r{};
+    KeyedFile writer(declaration, r);
+    if (writer.open() != 0 || writer.begin_transaction() != 0) ::_exit(1);
+    // Enough records that SQLite writes pages to the file before commit.
+    for (std::int32_t n = 6; n < 60000; ++n) {
+      fill_sample(r, n);
+      if (writer.add() != 0) ::_exit(2);
+    }
+    char done = 1;
+    if (::write(pipe_fds[1], &done, 1) != 1) ::_exit(3);
+    ::pause();
+    ::_exit(0);
+  }
+  ::close(pipe_fds[1]);
+  char done = 0;
+  ASSERT_EQ(::read(pipe_fds[0], &done, 1), 1);
+  ::close(pipe_fds[0]);
+  ::kill(child, SIGKILL);
+  ::waitpid(child, nullptr, 0);
+  ASSERT_GT(std::filesystem::file_size("SAMPLE.DAT-journal"), 0u);
+
+  // The same state under another name, to be replaced by CREATE.
+  std::filesystem::copy_file("SAMPLE.DAT", "COPY.DAT");
+  std::filesystem::copy_file("SAMPLE.DAT-journal", "COPY.DAT-journal");
+
+  ASSERT_EQ(file.open(), 0);
+  EXPECT_EQ(file.records_file(), 5);
+  EXPECT_EQ(key_order(), (std::vector<std::int32_t>{1, 2, 3, 4, 5}));
+
+  // A file re-created over a killed writer's file starts empty and sound.
+  RecordDeclaration copy_declaration = declaration;
+  copy_declaration.file_name = "COPY.DAT";
+  KeyedFile copy(copy_declaration, record);
+  ASSERT_EQ(copy.create(), 0);
+  ASSERT_EQ(copy.open(), 0);
+  EXPECT_EQ(copy.records_file(), 0);
+}
+
 }  // namespace
 
 namespace {
