@@ -1,11 +1,12 @@
 #include "forecast/forecast_analysis.h"
-#include "forecast/model_files.h"
+#include "frame/file_guard.h"
 #include "frame/records.h"
 
 namespace drav {
 
 AssetMaxima ReadAssetMaxima() {
-  if (!OpenModelFile(Setups) || Setups.get_number(1) != 0) return AssetMaxima{};
+  OpenFileChecked(Setups);
+  if (Setups.get_number(1) != 0) return AssetMaxima{};
   return AssetMaxima{ClampMaximum(Set.GOLD), ClampMaximum(Set.STOCKS), ClampMaximum(Set.BONDS),
                      ClampMaximum(Set.ZERO)};
 }

@@ -1,13 +1,9 @@
-// Opening the data files the model reads.
+// Reading the data files of the model in batches.
 #pragma once
 
 #include "platform/keyed_file.h"
 
 namespace drav {
-
-// Opens a keyed file for the model; a file that is open already counts as
-// opened. Returns whether it is open.
-bool OpenModelFile(platform::KeyedFile& file);
 
 // Holds the file's lock across a run of reads (one transaction, committed
 // with no change at the end), so that each read does not take and release

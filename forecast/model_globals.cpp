@@ -13,4 +13,9 @@ OneBasedArray<double, 15> ForecastResults;
 OneBasedArray<double, 11> ModelTerms;
 OneBasedArray<std::string, 6> TraderAdvice;
 
+void InitModelGlobals() {
+  ForecastSource = 0;
+  for (int line = 1; line <= 6; ++line) TraderAdvice[line].clear();
+}
+
 }  // namespace drav

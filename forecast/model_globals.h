@@ -81,4 +81,8 @@ extern OneBasedArray<double, 11> ModelTerms;
 // an empty string.
 extern OneBasedArray<std::string, 6> TraderAdvice;
 
+// Start values of the globals above: ForecastSource 0, TraderAdvice blank
+// (part of the program's module initialisation). The arrays hold zeros.
+void InitModelGlobals();
+
 }  // namespace drav

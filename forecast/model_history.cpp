@@ -5,16 +5,16 @@
 #include "forecast/model_derived.h"
 #include "forecast/model_files.h"
 #include "forecast/model_window_fill.h"
+#include "frame/file_guard.h"
 
 namespace drav {
 
-bool MonthlyHistory::Read() {
+void MonthlyHistory::Read() {
   records_.clear();
-  if (!OpenModelFile(DravData)) return false;
+  OpenFileChecked(DravData);
   const ReadBatch batch(DravData);
   DravData.set_key(DraKNumber);
   while (DravData.next() == 0) records_.push_back(Dra);
-  return true;
 }
 
 std::size_t MonthlyHistory::CountAtOrBelow(int32_t month) const {

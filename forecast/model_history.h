@@ -13,9 +13,9 @@ namespace drav {
 
 class MonthlyHistory {
  public:
-  // Reads every DRAVDATA record in DRA:K_NUMBER order (opening the file if
-  // need be). False when the file cannot be opened.
-  bool Read();
+  // Reads every DRAVDATA record in DRA:K_NUMBER order (opening the file
+  // through OpenFileChecked).
+  void Read();
 
   // The records in key order (ascending month number).
   const std::vector<MonthlyRecord>& records() const { return records_; }

@@ -5,6 +5,7 @@
 #include "forecast/model_derived.h"
 #include "forecast/model_files.h"
 #include "forecast/model_window_fill.h"
+#include "frame/file_guard.h"
 #include "frame/records.h"
 
 namespace drav {
@@ -23,13 +24,16 @@ void PositionAtMonth(int16_t month) {
 WindowLoad LoadForecastData(int16_t month) {
   WindowLoad load;
   const bool what_if = ForecastSource == kSourceWhatIf;
-  const bool data_open = OpenModelFile(DravData);
+  OpenFileChecked(DravData);
   ClearWindow();
 
   long what_if_count = 0;
-  if (what_if && OpenModelFile(WhatIf)) what_if_count = WhatIf.records_file();
+  if (what_if) {
+    OpenFileChecked(WhatIf);
+    what_if_count = WhatIf.records_file();
+  }
 
-  if (data_open) {
+  {
     const ReadBatch batch(DravData);
     PositionAtMonth(month);
     while (load.real_months < kWindowRecords && DravData.previous() == 0) {

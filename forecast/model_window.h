@@ -24,7 +24,8 @@ struct WindowLoad {
 // (at most 64 of them); then the derived series and means. A read that fails
 // leaves its element 0; the result says how many records were read.
 //
-// Opens DRAVDATA (and WHATIF in the what-if mode); both stay open. On
+// Opens DRAVDATA (and WHATIF in the what-if mode) through OpenFileChecked;
+// both stay open. On
 // return in the real modes the DRAVDATA buffer holds the base month and the
 // file stands in key order at it; in the what-if mode the buffer holds the
 // oldest record of the window and the WHATIF buffer the what-if month read

@@ -40,10 +40,7 @@ std::optional<int32_t> TakePeriodMonths(const MonthlyHistory& history, int32_t h
 TradingHistoryResult ComputeTradingHistory() {
   TradingHistoryResult result;
   MonthlyHistory history;
-  if (!history.Read()) {
-    result.stop = TradingStop{TradingStop::Cause::NoDataFile, 0};
-    return result;
-  }
+  history.Read();
   ForecastSource = kSourceHistorical;
   const int32_t newest = history.NewestMonth();
 

@@ -21,7 +21,6 @@ struct TradingStop {
     MissingMonth,     // a month of the period is not stored
     ShortWindow,      // fewer than 63 months of history for the model
     ArithmeticFault,  // division by zero, overflow or invalid operation
-    NoDataFile,       // DRAVDATA could not be opened
   };
   Cause cause;
   int32_t month;  // the missing month, or the start month of the period
@@ -35,10 +34,10 @@ struct TradingHistoryResult {
 // The highest month number stored in DRAVDATA (0 when it is empty).
 int32_t NewestStoredMonth();
 
-// Runs the back-test over DRAVDATA (opened if need be; ForecastSource is
-// set to 2). A period whose seven months reach past the newest stored month
-// only names the recommended asset. A period that cannot be run ends the
-// back-test; the rows before it stand.
+// Runs the back-test over DRAVDATA (opened through OpenFileChecked;
+// ForecastSource is set to 2). A period whose seven months reach past the
+// newest stored month only names the recommended asset. A period that
+// cannot be run ends the back-test; the rows before it stand.
 TradingHistoryResult ComputeTradingHistory();
 
 }  // namespace drav

@@ -153,7 +153,7 @@ TEST_F(ModelFiles, TheHistoryInMemoryGivesTheWindowsOfTheFile) {
   AddMonths(1, 79);
   AddMonths(81, 130);
   MonthlyHistory history;
-  ASSERT_TRUE(history.Read());
+  history.Read();
   EXPECT_EQ(history.NewestMonth(), 130);
   EXPECT_EQ(history.Find(80), nullptr);
   for (int32_t month : {63, 80, 81, 100, 130, 200}) {
