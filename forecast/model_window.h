@@ -25,11 +25,10 @@ struct WindowLoad {
 // leaves its element 0; the result says how many records were read.
 //
 // Opens DRAVDATA (and WHATIF in the what-if mode) through OpenFileChecked;
-// both stay open. On
-// return in the real modes the DRAVDATA buffer holds the base month and the
-// file stands in key order at it; in the what-if mode the buffer holds the
-// oldest record of the window and the WHATIF buffer the what-if month read
-// last (the first in file order).
+// both stay open. On return in the real modes the DRAVDATA buffer holds the
+// base month and the file stands in key order at it; in the what-if mode
+// the buffer holds the oldest record of the window and the WHATIF buffer
+// the what-if month read last (the first in file order).
 WindowLoad LoadForecastData(int16_t month);
 
 }  // namespace drav
