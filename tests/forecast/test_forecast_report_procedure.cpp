@@ -82,6 +82,17 @@ TEST_F(ForecastProcedureRun, ShortWindowsAndEmptyFilesAreRefusedWithTheMonthAndT
   for (const std::string& line : shortened.warning) EXPECT_LE(line.size(), 45u) << line;
 }
 
+TEST_F(ForecastProcedureRun, ARealFaultRefusesTheForecast) {
+  // No CPI up to month 322: the newer months' CPI ratios divide by zero.
+  MonthFigures no_cpi;
+  no_cpi.cpi = 0;
+  for (int32_t n = 274; n <= 336; ++n) AddMonth(n, n <= 322 ? no_cpi : MonthFigures{});
+  PreparedForecast p = Prepare(kSourceCurrent);
+  EXPECT_EQ(p.outcome, ForecastPreparation::Refused);
+  EXPECT_EQ(p.warning[0], "No forecast for Dec 1992:");
+  EXPECT_NE(p.warning[1].find("divided by zero"), std::string::npos) << p.warning[1];
+}
+
 std::string ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream s;
