@@ -184,6 +184,7 @@ class KeyedFile {
   std::optional<std::int64_t> stored_key(KeyIndex key);
   int rebuild();
   int exec(const char* sql);
+  void start_file_order();
   void begin_reading();
   void end_reading();
 
