@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "frame/globals.h"
 #include "frame/month_numbering.h"
 #include "frame/records.h"
 #include "support/temp_folder.h"
@@ -42,6 +43,7 @@ inline void FillMonth(MonthlyRecord& r, int32_t n) {
 class MonthlyFile : public ::testing::Test {
  protected:
   void SetUp() override {
+    InitFrameGlobals();
     platform::RecordDeclaration creatable = DravDataDeclaration;
     creatable.create = true;  // the program itself never creates DRAVDATA
     MonthlyRecord scratch{};
@@ -58,6 +60,7 @@ class MonthlyFile : public ::testing::Test {
   // Months first..last as a complete file holds them: the two newest months
   // of the file have CPI and unemployment 0.
   void AddMonths(int32_t first, int32_t last) {
+    ASSERT_EQ(DravData.begin_transaction(), 0);
     for (int32_t n = first; n <= last; ++n) {
       FillMonth(Dra, n);
       if (n > last - 2) {
@@ -66,6 +69,7 @@ class MonthlyFile : public ::testing::Test {
       }
       ASSERT_EQ(DravData.add(), 0) << n;
     }
+    ASSERT_EQ(DravData.commit(), 0);
   }
 
   // Reads month `number` into Dra and makes it current.
@@ -73,6 +77,17 @@ class MonthlyFile : public ::testing::Test {
     DravData.clear();
     Dra.NUMBER = number;
     ASSERT_EQ(DravData.get_key(DraKNumber), 0) << number;
+  }
+
+  // The stored month `number`, read into a copy (Dra is left as it was).
+  MonthlyRecord Stored(int32_t number) {
+    const MonthlyRecord saved = Dra;
+    DravData.clear();
+    Dra.NUMBER = number;
+    MonthlyRecord month{};
+    if (DravData.get_key(DraKNumber) == 0) month = Dra;
+    Dra = saved;
+    return month;
   }
 
   drav_test::TempFolder folder_{true};

@@ -1,0 +1,84 @@
+#include "maintenance/data_printout.h"
+
+#include <cstdint>
+#include <string>
+
+#include "frame/file_guard.h"
+#include "frame/globals.h"
+#include "frame/print_destination.h"
+#include "frame/print_destination_warnings.h"
+#include "frame/printing_loop.h"
+#include "frame/records.h"
+#include "maintenance/data_printout_report.h"
+#include "maintenance/monthly_data_windows.h"
+#include "platform/calendar.h"
+#include "platform/keys.h"
+#include "platform/screen.h"
+#include "platform/services.h"
+#include "platform/window.h"
+
+namespace drav {
+
+namespace {
+
+// True when the last turn was ended by a button's hot key or a click.
+bool PressingButton() {
+  const platform::KeyCode key = platform::last_key_code();
+  return platform::alt_key_char(key) != 0 || key == platform::kMouseClickKey;
+}
+
+// Runs the selection window until Ok (true) or Cancel, Esc or an interrupt
+// (false).
+bool SelectRange(platform::Window& selection, const std::int32_t& low, const std::int32_t& high) {
+  selection.open();
+  selection.display();
+  for (;;) {
+    const int field = selection.accept();
+    if (platform::interrupt_requested()) return false;
+    switch (field) {
+      case kPrintHighField:
+        // Back to HIGH, unless HIGH was left by pressing a button (Ok then
+        // prints nothing, Cancel leaves).
+        if (high < low && !PressingButton()) selection.select(kPrintHighField);
+        break;
+      case kPrintOkField:
+        return true;
+      case kPrintCancelField:
+        return false;
+      case 0:
+        if (platform::last_key_code() == platform::kEscKey) return false;
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+}  // namespace
+
+void PrintDataReport() {
+  std::int32_t low = 0;
+  std::int32_t high = 0;
+  const std::string device = ReportDeviceName(PrintDestination.view());
+  platform::Window selection(PrintDataSelectionWindow());
+  selection.bind({low, high});
+  if (!SelectRange(selection, low, high)) return;
+  if (!PrinterReadyOrWarn(device, OfflineWording::Listing)) return;
+
+  OpenFileChecked(DravData);
+  const platform::LocalDateTime now = platform::current_date_time();
+  std::int32_t date = platform::date_number(now.year, now.month, now.day).value_or(0);
+  std::int32_t time = platform::time_number(now.hour, now.minute, now.second).value_or(0);
+  platform::Report report(kDataPrintoutPageLength);
+  BindDataPrintoutReport(report, Dra, date, time);
+
+  DravData.clear();
+  Dra.NUMBER = low;
+  DravData.set_key_at(DraKNumber);
+  // The progress window opens over the selection window, which closes when
+  // this returns.
+  RunPrintingLoop(report, device,
+                  PrintingWalk{DravData, kDataPrintoutDetail, [&high] { return Dra.NUMBER > high; }});
+}
+
+}  // namespace drav

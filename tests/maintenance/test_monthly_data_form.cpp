@@ -1,0 +1,275 @@
+// The monthly data form on the virtual screen over fixture files.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "maintenance/monthly_data_form.h"
+#include "monthly_fixture.h"
+#include "platform/keys.h"
+#include "platform/screen.h"
+#include "platform/virtual_screen.h"
+
+namespace drav {
+namespace {
+
+using platform::kEnterKey;
+using platform::kEscKey;
+
+class MonthlyForm : public test::MonthlyFile {
+ protected:
+  void RunAdd() {
+    DravData.clear();
+    platform::set_last_key_code(platform::kInsKey);
+    UpdateMonthlyData();
+  }
+  void RunChange(int32_t number) {
+    ReadMonth(number);
+    platform::set_last_key_code(kEnterKey);
+    UpdateMonthlyData();
+  }
+  // Types each value into the next entry field, completing it with Enter.
+  void TypeEntries(const std::vector<std::string>& values) {
+    for (const std::string& v : values) screen_.type(v).key(kEnterKey);
+  }
+
+  platform::VirtualScreen screen_;
+  platform::ScreenSession session_{screen_};
+};
+
+TEST_F(MonthlyForm, NewMonthAfterDecember1990) {
+  AddMonths(1, 312);
+  screen_.then([&] {
+    // X and X - 1 in the top block, X - 2 and X - 3 in the bottom block.
+    EXPECT_EQ(screen_.text_at(1, 16, 65), platform::center_text("Record will be added", 50));
+    EXPECT_EQ(screen_.text_at(4, 24, 27), " 313");
+    EXPECT_EQ(screen_.text_at(4, 34, 36), "Jan");
+    EXPECT_EQ(screen_.text_at(4, 39, 42), "1991");
+    EXPECT_EQ(screen_.text_at(4, 52, 54), "Dec");
+    EXPECT_EQ(screen_.text_at(4, 57, 60), "1990");
+    EXPECT_EQ(screen_.text_at(16, 24, 27), " 311");
+    EXPECT_EQ(screen_.text_at(16, 34, 36), "Nov");
+    EXPECT_EQ(screen_.text_at(16, 39, 42), "1990");
+    EXPECT_EQ(screen_.text_at(16, 52, 54), "Oct");
+    EXPECT_EQ(screen_.text_at(16, 57, 60), "1990");
+    // Previous values: month 312 beside the market values, 310 beside CPI.
+    EXPECT_EQ(screen_.text_at(5, 52, 58), " 412.00");
+    EXPECT_EQ(screen_.text_at(11, 52, 58), " 512.00");
+    EXPECT_EQ(screen_.text_at(17, 53, 58), "360.00");
+    EXPECT_EQ(screen_.text_at(18, 54, 58), " 6.10");
+  });
+  TypeEntries({"420", "6.1", "3.2", "6.4", "2.8", "12.5", "515", "361.5", "6.2"});
+  screen_.key(platform::alt_key('O'));
+  RunAdd();
+
+  ASSERT_TRUE(screen_.script_done());
+  EXPECT_EQ(DravData.records_file(), 313);
+  const MonthlyRecord x = Stored(313);
+  EXPECT_EQ(x.RNUMBER, -313);
+  EXPECT_EQ(x.YEAR, 1991);
+  EXPECT_EQ(x.MON.view(), "Jan");
+  EXPECT_EQ(x.S_P500.scaled(), 42000);
+  EXPECT_EQ(x.GOLD.scaled(), 51500);
+  EXPECT_EQ(x.CPI.scaled(), 0);  // X's own CPI comes two months later
+  EXPECT_EQ(x.UNEMP.scaled(), 0);
+  EXPECT_EQ(Stored(311).CPI.scaled(), 36150);  // typed on 313's form
+  EXPECT_EQ(Stored(311).UNEMP.scaled(), 620);
+  EXPECT_EQ(Stored(312).CPI.scaled(), 0);
+  EXPECT_EQ(screen_.bells(), 0);
+}
+
+TEST_F(MonthlyForm, DecemberKeepsEveryYear) {
+  AddMonths(1, 311);
+  screen_.then([&] {
+    EXPECT_EQ(screen_.text_at(4, 34, 42), "Dec  1990");
+    EXPECT_EQ(screen_.text_at(4, 52, 60), "Nov  1990");
+    EXPECT_EQ(screen_.text_at(16, 34, 42), "Oct  1990");
+    EXPECT_EQ(screen_.text_at(16, 52, 60), "Sep  1990");
+  });
+  screen_.key(kEscKey);
+  RunAdd();
+  EXPECT_EQ(DravData.records_file(), 311);  // Esc discards the new month
+}
+
+TEST_F(MonthlyForm, TenPercentAroundThePreviousValue) {
+  AddMonths(1, 300);  // month 300 has an S&P 500 of 400.00
+  struct Case {
+    const char* typed;
+    int64_t stored;
+    bool warns;
+  } const cases[] = {{"439.99", 43999, false}, {"360.01", 36001, false},
+                     {"440.01", 44001, true},  {"359.99", 35999, true},
+                     {"0", 40000, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const int bells = screen_.bells();
+    screen_.type(c.typed).key(kEnterKey);
+    if (c.warns) {
+      screen_.then([&] {
+        EXPECT_EQ(screen_.text_at(20, 16, 65),
+                  platform::center_text("Out of range of Previous month by 10%. You may", 50));
+        EXPECT_EQ(screen_.text_at(21, 16, 65),
+                  platform::center_text("wish to change this value. Hit a key to continue.", 50));
+        EXPECT_EQ(screen_.bells() - bells, 2);
+      });
+      screen_.key('x');  // the key only ends the warning
+    }
+    screen_.then([&] {
+      EXPECT_EQ(Dra.S_P500.scaled(), c.stored);
+      EXPECT_EQ(screen_.text_at(20, 16, 65), std::string(50, ' '));
+      if (!c.warns) {
+        EXPECT_EQ(screen_.bells(), bells);
+      }
+    });
+    screen_.key(kEscKey);
+    RunAdd();
+    EXPECT_EQ(DravData.records_file(), 300);
+  }
+}
+
+TEST_F(MonthlyForm, ChangedMonthKeepsItsOwnCpiAndFillsXMinusTwo) {
+  AddMonths(1, 290);
+  screen_.then([&] {
+    EXPECT_EQ(screen_.text_at(1, 16, 65), platform::center_text("Record will be changed", 50));
+    EXPECT_EQ(screen_.text_at(17, 35, 40), "338.00");  // month 288's CPI
+  });
+  // Through the market values unchanged, then the CPI of month 288.
+  TypeEntries({"", "", "", "", "", "", "", "338.5"});
+  screen_.key(platform::alt_key('O'));
+  RunChange(290);
+
+  EXPECT_EQ(Stored(290).CPI.scaled(), 0);  // the newest month's CPI stays 0
+  EXPECT_EQ(Stored(288).CPI.scaled(), 33850);
+  EXPECT_EQ(Stored(288).UNEMP.scaled(), 300 + 288);
+  EXPECT_EQ(screen_.bells(), 0);
+}
+
+TEST_F(MonthlyForm, ChangingAnOlderMonthWritesBackItsOwnCpi) {
+  AddMonths(1, 300);
+  screen_.key(platform::alt_key('O'));
+  RunChange(250);
+  EXPECT_EQ(Stored(250).CPI.scaled(), 5000 + 100 * 250);
+  EXPECT_EQ(Stored(250).UNEMP.scaled(), 300 + 250);
+  EXPECT_EQ(Stored(248).CPI.scaled(), 5000 + 100 * 248);
+}
+
+TEST_F(MonthlyForm, FailedCompletionIsReportedAndLeavesOnlyCancel) {
+  AddMonths(1, 312);
+  TypeEntries({"420", "6.1", "3.2", "6.4", "2.8", "12.5", "515", "361.5", "6.2"});
+  // From here on the file cannot be written: its journal cannot be made.
+  screen_.then([] { std::filesystem::create_directory("DRAVDATA.DAT-journal"); });
+  screen_.key(platform::alt_key('O'));
+  screen_.then([&] {
+    const std::string shown = screen_.snapshot();
+    EXPECT_NE(shown.find("Error attempting to CHANGE Record"), std::string::npos);
+    EXPECT_NE(shown.find("The file: DRAVDATA could not be updated"), std::string::npos);
+  });
+  screen_.key(kEnterKey);  // acknowledges the warning
+  screen_.then([] { std::filesystem::remove("DRAVDATA.DAT-journal"); });
+  screen_.key(platform::alt_key('O'));  // Ok is disabled now: nothing happens
+  screen_.key(kEnterKey);               // on Cancel, the only field left
+  RunAdd();
+
+  ASSERT_TRUE(screen_.script_done());
+  EXPECT_EQ(DravData.records_file(), 312);  // Cancel discarded the new month
+  EXPECT_EQ(Stored(311).CPI.scaled(), 0);
+}
+
+TEST_F(MonthlyForm, EmptyFileStartsWithJanuary1965) {
+  screen_.then([&] {
+    EXPECT_EQ(screen_.text_at(4, 24, 42), "   1      Jan  1965");
+    EXPECT_EQ(screen_.text_at(5, 52, 58), "   0.00");
+  });
+  // Without a month before, every value warns; a key ends each warning.
+  for (const char* v : {"84.5", "4.5", "3.9", "4.2", "2.9", "17.3", "35.2"}) {
+    screen_.type(v).key(kEnterKey).key('x');
+  }
+  screen_.key(platform::alt_key('O'));
+  RunAdd();
+
+  ASSERT_EQ(DravData.records_file(), 1);
+  const MonthlyRecord first = Stored(1);
+  EXPECT_EQ(first.YEAR, 1965);
+  EXPECT_EQ(first.MON.view(), "Jan");
+  EXPECT_EQ(first.S_P500.scaled(), 8450);
+  EXPECT_EQ(first.GOLD.scaled(), 3520);
+  EXPECT_EQ(first.CPI.scaled(), 0);
+  EXPECT_EQ(screen_.bells(), 14);
+}
+
+TEST_F(MonthlyForm, OkWithAZeroMarketValueNamesItAndKeepsTheMonth) {
+  AddMonths(1, 312);
+  // Alt+O completes the prime rate field it leaves (0: the previous value);
+  // the T-bill rate was never reached.
+  TypeEntries({"420"});
+  screen_.key(platform::alt_key('O'));
+  screen_.then([&] {
+    EXPECT_NE(screen_.snapshot().find("90 Day Treasury Bill Rate is 0."), std::string::npos);
+    EXPECT_EQ(DravData.records_file(), 313);  // the new month is still there
+  });
+  screen_.key(kEnterKey);  // acknowledges the warning
+  // The focus is on the T-bill rate: what is typed goes there.
+  screen_.type("3.2").key(kEnterKey).then([&] {
+    EXPECT_EQ(Dra.PRIME.scaled(), 606);
+    EXPECT_EQ(Dra.TBILL.scaled(), 320);
+  });
+  screen_.key(kEscKey);
+  RunAdd();
+  EXPECT_EQ(DravData.records_file(), 312);  // Cancel discards it
+}
+
+TEST_F(MonthlyForm, StoredMonthWithZeroPeOpensForCorrection) {
+  AddMonths(1, 300);
+  ReadMonth(212);
+  Dra.SPPEM.clear();
+  ASSERT_EQ(DravData.put(), 0);
+
+  screen_.then([&] { EXPECT_EQ(screen_.text_at(4, 24, 27), " 212"); });
+  TypeEntries({"", "", "", "", "", "12.3"});
+  screen_.key(platform::alt_key('O'));
+  RunChange(212);
+
+  EXPECT_EQ(DravData.records_file(), 300);
+  EXPECT_EQ(Stored(212).SPPEM.scaled(), 1230);
+}
+
+TEST_F(MonthlyForm, LeftoverOfAnInterruptedNewMonthIsRemovedAtStart) {
+  AddMonths(1, 312);
+  DravData.clear();
+  Dra.NUMBER = 313;
+  Dra.RNUMBER = -313;
+  ASSERT_EQ(DravData.add(), 0);
+
+  screen_.then([&] {
+    EXPECT_EQ(DravData.records_file(), 312);
+    EXPECT_EQ(screen_.text_at(4, 24, 27), " 100");  // the month asked for
+    EXPECT_EQ(screen_.bells(), 1);
+  });
+  screen_.key(kEscKey);
+  RunChange(100);
+  EXPECT_EQ(DravData.records_file(), 312);
+  EXPECT_EQ(Stored(313).NUMBER, 0);
+}
+
+TEST_F(MonthlyForm, InterruptDiscardsTheNewMonth) {
+  AddMonths(1, 312);
+  TypeEntries({"420"});
+  screen_.interrupt();
+  RunAdd();
+  EXPECT_EQ(DravData.records_file(), 312);
+  EXPECT_EQ(Stored(313).NUMBER, 0);
+}
+
+TEST_F(MonthlyForm, ValueTooWideForItsFieldIsRefusedWhileTyping) {
+  AddMonths(1, 312);
+  // "n7.2" holds four whole digits: the fifth is refused, nothing is cut.
+  screen_.type("12345").key(kEnterKey).key('x');
+  screen_.then([&] { EXPECT_EQ(Dra.S_P500.scaled(), 123400); });
+  screen_.key(kEscKey);
+  RunAdd();
+}
+
+}  // namespace
+}  // namespace drav
