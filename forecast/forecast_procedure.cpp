@@ -6,6 +6,7 @@
 #include "forecast/forecast_procedure_run.h"
 #include "forecast/forecast_report.h"
 #include "forecast/model_globals.h"
+#include "forecast/report_device.h"
 #include "forecast/report_viewer.h"
 #include "frame/file_guard.h"
 #include "frame/globals.h"
@@ -74,24 +75,10 @@ void ComputeForecast() {
     return;
   }
 
-  if (DestinationChosen == 1) {
-    run.ReportDevice = ReportDeviceName(PrintDestination.view());
-  } else {
-    OutputDevice.assign_cut("SCREEN");
-    DestinationChosen = 1;
-  }
-  if (OutputDevice == "SCREEN") {
-    std::string error;
-    std::optional<std::string> preview = CreatePreviewFile(error);
-    if (!preview) {
-      Warn({"The report preview could not be created:", error, "Nothing was printed."});
-      OutputDevice.clear();
-      return;
-    }
-    run.PreviewFileName = *preview;
-    run.ReportDevice = *preview;
-    OutputDevice.assign_cut(*preview);
-  }
+  const std::optional<ReportTarget> target = ChooseReportDevice();
+  if (!target) return;
+  run.ReportDevice = target->device;
+  run.PreviewFileName = target->preview;
 
   bool printed = PrintForecastReport(*report, run.ReportDevice);
   if (!printed && !run.PreviewFileName.empty()) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "forecast/forecast_procedure.h"
+#include "forecast/trading_history.h"
 #include "frame/file_guard.h"
 #include "frame/globals.h"
 #include "platform/keys.h"
@@ -73,15 +74,14 @@ std::string ShownLine(std::string_view line) {
   return shown;
 }
 
-// The procedures that Print runs again, by ReportKind. The trading history
-// has none until its procedure is built.
+// The procedures that Print runs again, by ReportKind.
 struct ReportRerun {
   int16_t kind;
   void (*run)();
 };
 constexpr ReportRerun kReruns[] = {
     {kReportKindForecast, ComputeForecast},
-    {kReportKindTradingHistory, nullptr},
+    {kReportKindTradingHistory, TradingHistory},
 };
 
 void RunReportAgain() {

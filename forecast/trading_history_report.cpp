@@ -72,23 +72,12 @@ std::unique_ptr<platform::Report> MakeTradingHistoryReport(const TradingReportLi
   return report;
 }
 
-bool PrintTradingHistory(const std::vector<TradingPeriodRow>& rows, std::string_view device,
-                         std::string& error) {
-  TradingReportLine line;
-  const std::unique_ptr<platform::Report> report = MakeTradingHistoryReport(line);
-  if (!report->open(device)) {
-    error = report->error();
-    return false;
-  }
+void PrintTradingPeriods(platform::Report& report, TradingReportLine& line,
+                         const std::vector<TradingPeriodRow>& rows) {
   for (const TradingPeriodRow& row : rows) {
     FillTradingReportLine(line, row);
-    report->print(kTradingDetail);
+    if (!report.print(kTradingDetail)) return;
   }
-  if (!report->close()) {
-    error = report->error();
-    return false;
-  }
-  return true;
 }
 
 }  // namespace drav

@@ -4,8 +4,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include "forecast/trading_history_period.h"
@@ -38,10 +36,9 @@ inline constexpr int kTradingFooter = 3;
 // The report bound to `line`, which must outlive it.
 std::unique_ptr<platform::Report> MakeTradingHistoryReport(const TradingReportLine& line);
 
-// Prints the rows to `device` (a name as platform/print_device.h takes it).
-// Returns false with `error` set when the device could not be opened or
-// written.
-bool PrintTradingHistory(const std::vector<TradingPeriodRow>& rows, std::string_view device,
-                         std::string& error);
+// Prints one detail line per row into the open `report`, which is bound to
+// `line`.
+void PrintTradingPeriods(platform::Report& report, TradingReportLine& line,
+                         const std::vector<TradingPeriodRow>& rows);
 
 }  // namespace drav

@@ -2,6 +2,7 @@
 
 #include "forecast/forecast_procedure.h"
 #include "forecast/model_globals.h"
+#include "forecast/trading_history.h"
 #include "platform/keys.h"
 #include "platform/screen.h"
 
@@ -20,7 +21,7 @@ constexpr MenuProcedure kSelectActualDataGraph = nullptr;       // chart selecti
 constexpr MenuProcedure kSelectChangeCompareGraph = nullptr;
 constexpr MenuProcedure kSelectPredictedActualGraph = nullptr;
 constexpr MenuProcedure kSelectOneVersusAnotherGraph = nullptr;
-constexpr MenuProcedure kTradingHistory = nullptr;              // past trading history
+constexpr MenuProcedure kTradingHistory = TradingHistory;       // past trading history
 constexpr MenuProcedure kAssetLimitsForm = nullptr;             // settings forms
 constexpr MenuProcedure kOpeningScreenSetup = nullptr;
 constexpr MenuProcedure kBrowseSayings = nullptr;               // famous sayings list

@@ -128,6 +128,16 @@ std::vector<std::string> SplitLines(const std::string& text) {
   return lines;
 }
 
+// The report of `rows` as printed into a file.
+std::string PrintedReport(const std::vector<TradingPeriodRow>& rows) {
+  TradingReportLine line;
+  const std::unique_ptr<platform::Report> report = MakeTradingHistoryReport(line);
+  EXPECT_TRUE(report->open("TRADING.TXT")) << report->error();
+  PrintTradingPeriods(*report, line, rows);
+  EXPECT_TRUE(report->close()) << report->error();
+  return ReadFile("TRADING.TXT");
+}
+
 using TradingFiles = test::ModelFiles;
 
 TEST_F(TradingFiles, NoPeriodBeforeJanuary1971) {
@@ -158,9 +168,7 @@ TEST_F(TradingFiles, Eighty5MonthsGiveThreePeriodsTheLastOneUnvalued) {
     EXPECT_LE(row.asset, kTradeGold);
   }
 
-  std::string error;
-  ASSERT_TRUE(PrintTradingHistory(rows, "TRADING.TXT", error)) << error;
-  const std::vector<std::string> lines = SplitLines(ReadFile("TRADING.TXT"));
+  const std::vector<std::string> lines = SplitLines(PrintedReport(rows));
   ASSERT_GE(lines.size(), 9u);
   EXPECT_EQ(lines[0], "                               PAST TRADING HISTORY");
   EXPECT_EQ(lines[5], std::string(78, '-'));
@@ -215,9 +223,7 @@ TEST_F(TradingFiles, MoreThanEightyPeriodsAndFiftyToAPage) {
   EXPECT_FALSE(result.TradingPeriod.back().valued);
   EXPECT_TRUE(result.TradingPeriod[86].valued);
 
-  std::string error;
-  ASSERT_TRUE(PrintTradingHistory(result.TradingPeriod, "TRADING.TXT", error)) << error;
-  const std::string text = ReadFile("TRADING.TXT");
+  const std::string text = PrintedReport(result.TradingPeriod);
   // Two pages: 6 header lines, 50 periods, a blank line and the form feed
   // as line 58; then the header again and the other 38 periods.
   const std::size_t form_feed = text.find('\f');

@@ -1,0 +1,91 @@
+#include "forecast/trading_history.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "forecast/forecast_procedure.h"
+#include "forecast/report_device.h"
+#include "forecast/report_viewer.h"
+#include "forecast/trading_history_report.h"
+#include "frame/file_guard.h"
+#include "frame/globals.h"
+#include "frame/month_numbering.h"
+#include "frame/print_destination_warnings.h"
+#include "platform/fixed_string.h"
+#include "platform/screen.h"
+
+namespace drav {
+
+const platform::WindowTemplate& TradingProgressWindow() {
+  static const platform::WindowTemplate t = [] {
+    platform::WindowTemplate w;
+    w.rows = 3;
+    w.columns = 52;
+    w.attr = 0x4F;
+    w.texts = {{1, 1, "█" + platform::repeat_text("▀", 50) + "█"},
+               {2, 1, "█"},
+               {2, 52, "█"},
+               {3, 1, "█" + platform::repeat_text("▄", 50) + "█"}};
+    w.fields = {platform::display_field(2, 4, "s45", 0x4F)};
+    return w;
+  }();
+  return t;
+}
+
+std::string TradingMessageText(bool destination_chosen) {
+  return platform::center_text(
+      destination_chosen ? "Preparing Report for Destination" : "Computing Trading History", 45);
+}
+
+std::array<std::string, 3> TradingStopWarning(const TradingStop& stop) {
+  const std::string which = "The trading history stops at " + std::string(MonthName(stop.month)) +
+                            " " + std::to_string(MonthYear(stop.month)) + ":";
+  switch (stop.cause) {
+    case TradingStop::Cause::MissingMonth:
+      return {which, "that month is missing from the data file.", ""};
+    case TradingStop::Cause::ShortWindow:
+      return {which, "the model needs that month and the 62", "months before it in the data file."};
+    case TradingStop::Cause::ArithmeticFault:
+      break;
+  }
+  return {which, "a computation of the model had no valid", "result (a division by zero or overflow)."};
+}
+
+void TradingHistory() {
+  platform::FixedString<45> trading_message;
+  trading_message.assign_cut(TradingMessageText(DestinationChosen != 0));
+  platform::Window progress(TradingProgressWindow());
+  progress.bind({trading_message});
+  progress.open();
+  platform::present_screen();
+
+  const TradingHistoryResult result = ComputeTradingHistory();
+  if (result.stop) {
+    const std::array<std::string, 3> lines = TradingStopWarning(*result.stop);
+    WarningLines.Set(lines[0], lines[1], lines[2]);
+    ShowWarning();
+  }
+  // The periods before a stop stand; without any there is no report.
+  if (result.TradingPeriod.empty() && result.stop) {
+    if (DestinationChosen == 0) OutputDevice.clear();
+    return;
+  }
+
+  const std::optional<ReportTarget> target = ChooseReportDevice();
+  if (!target) return;
+  TradingReportLine line;
+  const std::unique_ptr<platform::Report> report = MakeTradingHistoryReport(line);
+  bool printed = OpenReportOrWarn(*report, target->device);
+  if (printed) {
+    PrintTradingPeriods(*report, line, result.TradingPeriod);
+    printed = CloseReportOrWarn(*report, target->device);
+  }
+  if (!printed && !target->preview.empty()) {
+    std::remove(target->preview.c_str());  // a preview that could not be written is not shown
+  } else {
+    ViewReportFile();
+  }
+  OutputDevice.clear();
+}
+
+}  // namespace drav

@@ -1,0 +1,100 @@
+// The trading history on the virtual screen: preview, Done, Print to FILE,
+// and the warning of a back-test that stops.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "forecast/forecast_procedure.h"
+#include "forecast/trading_history.h"
+#include "frame/globals.h"
+#include "frame/menu_actions.h"
+#include "platform/keys.h"
+#include "platform/screen.h"
+#include "platform/virtual_screen.h"
+#include "test_model_fixture.h"
+
+namespace drav::test {
+namespace {
+
+using platform::alt_key;
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+bool AnyPreview() {
+  for (const auto& entry : std::filesystem::directory_iterator("."))
+    if (entry.path().filename().string().rfind("RPT", 0) == 0) return true;
+  return false;
+}
+
+class TradingProcedure : public ModelFiles {
+ protected:
+  void SetUp() override {
+    ModelFiles::SetUp();
+    PrintDestination.assign_cut("FILE");
+  }
+  void TearDown() override {
+    PrintDestination.clear();
+    OutputDevice.clear();
+    ModelFiles::TearDown();
+  }
+  platform::VirtualScreen screen_;
+  platform::ScreenSession session_{screen_};
+};
+
+TEST_F(TradingProcedure, FirstRunPreviewsAndPrintRunsItAgainToTheDestination) {
+  AddMonths(1, 85);
+  std::string preview, shown;
+  screen_
+      .then([&] {
+        shown = screen_.snapshot();
+        preview = ReadAll("RPT00001.$$$");
+      })
+      .key(alt_key('P'))
+      .then([&] { EXPECT_NE(screen_.snapshot().find("Viewing: RPT00001.$$$"), std::string::npos); })
+      .key(alt_key('D'));  // the nested viewer; the first one closes after its Print
+  RunPastTradingHistory(TradingHistory);
+  EXPECT_TRUE(screen_.script_done());
+
+  EXPECT_NE(shown.find("PAST TRADING HISTORY"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("$100  Jan  1971"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("Jan  1972"), std::string::npos) << shown;
+  EXPECT_EQ(ReadAll("DATAFILE.TXT"), preview);
+  EXPECT_FALSE(AnyPreview());
+  EXPECT_TRUE(OutputDevice.empty());
+  EXPECT_EQ(ReportKind, kReportKindForecast);
+}
+
+TEST_F(TradingProcedure, AStoppedBackTestWarnsNamingTheMonthAndReportsThePeriodsBefore) {
+  AddMonths(1, 81);
+  AddMonths(83, 90);
+  std::string warning, shown;
+  screen_.then([&] { warning = screen_.snapshot(); })
+      .key(platform::kEnterKey)  // Ok
+      .then([&] { shown = screen_.snapshot(); })
+      .key(alt_key('D'));
+  RunPastTradingHistory(TradingHistory);
+  EXPECT_TRUE(screen_.script_done());
+  EXPECT_NE(warning.find("The trading history stops at Oct 1971:"), std::string::npos) << warning;
+  EXPECT_NE(warning.find("that month is missing from the data file."), std::string::npos);
+  EXPECT_NE(shown.find("$100  Jan  1971"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("Jul  1971"), std::string::npos) << shown;
+}
+
+TEST(TradingMessages, ProgressTextsAreCentredInTheirField) {
+  EXPECT_EQ(TradingMessageText(false), "          Computing Trading History          ");
+  EXPECT_EQ(TradingMessageText(true), "       Preparing Report for Destination      ");
+  const std::array<std::string, 3> fault =
+      TradingStopWarning({TradingStop::Cause::ArithmeticFault, 79});
+  EXPECT_EQ(fault[0], "The trading history stops at Jul 1971:");
+  for (const std::string& line : fault) EXPECT_LE(line.size(), 45u);
+}
+
+}  // namespace
+}  // namespace drav::test
