@@ -116,9 +116,8 @@ TEST_F(Viewer, MissingPreviewIsReportedAndNoWindowOpens) {
 }
 
 TEST_F(Viewer, PrintWithoutAProcedureForItsKindClosesAndDeletes) {
-  // Kind 5 (the trading history) is re-run by its own procedure; with
-  // none, Print only closes the preview.
-  ReportKind = kReportKindTradingHistory;
+  // A kind with no procedure to re-run: Print only closes the preview.
+  ReportKind = 9;
   WritePreview(3);
   screen_.key(alt_key('P'));
   ViewReportFile();
