@@ -93,6 +93,19 @@ TEST_F(MonthlyForm, DecemberKeepsEveryYear) {
   EXPECT_EQ(DravData.records_file(), 311);  // Esc discards the new month
 }
 
+TEST_F(MonthlyForm, PreviousValueTooWideForItsTextKeepsItsWholeDigits) {
+  AddMonths(1, 5);
+  ReadMonth(5);
+  test::Put(Dra.SPPEM, 12345);  // a P/E of 123.45 in a 5-character text
+  ASSERT_EQ(DravData.put(), 0);
+  screen_.then([&] {
+    EXPECT_EQ(screen_.text_at(10, 54, 58), "123.5");
+    EXPECT_EQ(screen_.text_at(9, 54, 58), " 2.55");
+  });
+  screen_.key(kEscKey);
+  RunAdd();
+}
+
 TEST_F(MonthlyForm, TenPercentAroundThePreviousValue) {
   AddMonths(1, 300);  // month 300 has an S&P 500 of 400.00
   struct Case {
