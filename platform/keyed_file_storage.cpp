@@ -16,10 +16,11 @@ namespace {
 
 // Files this process holds locked, by device and inode. A second descriptor
 // of a locked file is never opened: closing it would drop the POSIX locks
-// SQLite holds on the file through the first.
+// SQLite holds on the file through the first. Never destroyed: files
+// declared at namespace scope are still closed by their destructors at exit.
 std::set<std::pair<dev_t, ino_t>>& held_files() {
-  static std::set<std::pair<dev_t, ino_t>> held;
-  return held;
+  static auto* held = new std::set<std::pair<dev_t, ino_t>>;
+  return *held;
 }
 
 int exec(sqlite3* db, const std::string& sql) {
