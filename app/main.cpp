@@ -1,21 +1,64 @@
-// Program entry: sets the arithmetic mode before anything computes.
+// Program entry: the arithmetic mode first, then the command line, the data
+// folder and the terminal; the program runs in MainProgram.
 #include <cstdio>
-#include <cstring>
+#include <optional>
+#include <string>
 
 #include "app/version.h"
+#include "frame/command_line.h"
+#include "frame/data_folder.h"
+#include "frame/start_up.h"
+#include "platform/ncurses_terminal.h"
 #include "platform/real_mode.h"
+#include "platform/screen.h"
+
+namespace {
+
+// Enters the data folder; an empty string on success, else what went wrong.
+std::string EnterDataFolder(const std::optional<std::string>& chosen) {
+  if (chosen) return drav::EnterDataFolder(*chosen, false, drav::ProgramFilesFolder());
+  const std::optional<std::string> folder = drav::DefaultDataFolder();
+  if (!folder) return "no data folder: HOME is not set (use --data DIR)";
+  return drav::EnterDataFolder(*folder, true, drav::ProgramFilesFolder());
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   platform::set_arithmetic_mode();
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--version") == 0) {
+  const drav::CommandLine line = drav::ParseCommandLine(argc, argv);
+  switch (line.action) {
+    case drav::CommandLine::Action::kHelp:
+      std::fputs(drav::UsageText().c_str(), stdout);
+      return 0;
+    case drav::CommandLine::Action::kVersion:
       std::printf("drav %s\n", drav::ProgramVersion());
       return 0;
-    }
-    if (std::strcmp(argv[i], "--help") == 0) {
-      std::printf("usage: drav [--data DIR] [--help] [--version]\n");
-      return 0;
-    }
+    case drav::CommandLine::Action::kError:
+      std::fprintf(stderr, "drav: %s\n%s", line.error.c_str(), drav::UsageText().c_str());
+      return 2;
+    case drav::CommandLine::Action::kRun:
+      break;
   }
+
+  const std::string problem = EnterDataFolder(line.data_folder);
+  if (!problem.empty()) {
+    std::fprintf(stderr, "drav: %s\n", problem.c_str());
+    return 1;
+  }
+
+  platform::TerminalScreen terminal;
+  if (!terminal.start()) {
+    std::fprintf(stderr, "drav: %s\n", terminal.error().c_str());
+    return 1;
+  }
+  {
+    // SIGINT, SIGTERM and SIGHUP end the run through the open form's Cancel
+    // and the menu's Quit, so the program ends here as after Quit.
+    platform::ScreenSession session(terminal);
+    drav::InitModuleDrav();
+    drav::MainProgram();
+  }
+  terminal.stop();
   return 0;
 }

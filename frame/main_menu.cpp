@@ -1,0 +1,84 @@
+#include "frame/main_menu.h"
+
+#include <string>
+
+#include "frame/file_guard.h"
+#include "frame/globals.h"
+#include "frame/main_menu_bar.h"
+#include "frame/menu_actions.h"
+#include "frame/opening_windows.h"
+#include "frame/print_destination.h"
+#include "frame/records.h"
+#include "platform/file_errors.h"
+#include "platform/menu.h"
+#include "platform/window.h"
+
+namespace drav {
+
+namespace {
+
+void ShowSaying(platform::Window& welcome, WelcomeSaying& saying) {
+  PickWelcomeSaying(saying);
+  welcome.display();
+}
+
+void SetAllFieldsEnabled(platform::Window& window, bool enabled) {
+  for (int field = 1; field <= window.field_count(); ++field) {
+    if (enabled) {
+      window.enable(field);
+    } else {
+      window.disable(field);
+    }
+  }
+}
+
+}  // namespace
+
+void MainMenu() {
+  platform::Menu menu(MainMenuBar());
+  platform::Window welcome(WelcomeWindow());
+  WelcomeSaying saying;
+  welcome.bind({saying.line1, saying.line2, saying.line3});
+
+  OpenFileChecked(Sayings);
+  OpenFileChecked(Setups);
+
+  Setups.get_number(1);
+  bool refused = false;
+  const std::string stored_destination(Set.DESTINATION.view());
+  if (platform::error_text().empty()) {
+    PrintDestination.assign_cut(AcceptedPrintDestination(stored_destination, refused));
+    welcome.open();
+    ShowSaying(welcome, saying);
+    if (Set.OSCREEN == "Y") ShowNotice();
+  } else {
+    welcome.open();
+    ShowSaying(welcome, saying);
+    ShowNotice();
+    PrintDestination.assign_cut("LPT1");
+  }
+  if (refused) {
+    const auto lines = RefusedDestinationLines(stored_destination);
+    WarningLines.Set(lines[0], lines[1], lines[2]);
+    ShowWarning();
+  }
+
+  int last_code = 0;
+  for (;;) {
+    menu.open();
+    if (last_code != 0) {
+      menu.highlight(last_code);
+      last_code = 0;
+    }
+    SetAllFieldsEnabled(welcome, false);
+    const int code = menu.accept();
+    if (code < 0) last_code = code;
+    SetAllFieldsEnabled(welcome, true);
+    menu.close();
+    if (code == kQuitCode) break;
+    RunMenuAction(code);
+  }
+  welcome.close();
+}
+
+}  // namespace drav

@@ -1,0 +1,30 @@
+#include "frame/start_up.h"
+
+#include "forecast/forecast_procedure.h"
+#include "forecast/model_globals.h"
+#include "frame/data_folder.h"
+#include "frame/globals.h"
+#include "frame/main_menu.h"
+#include "frame/records.h"
+#include "platform/help.h"
+#include "platform/screen.h"
+
+namespace drav {
+
+void InitModuleDrav() {
+  InitFrameGlobals();
+  InitForecastRouting();
+  InitModelGlobals();
+  ClearKeyedRecordBuffers();
+}
+
+void MainProgram() {
+  WhatIf.create();
+  platform::set_graphic_mouse_pointer(true);
+  platform::set_help_file(ProgramFilesFolder() + "/DRAV.HLP");
+  platform::move_mouse_pointer(1, 1);
+  platform::clear_screen(platform::kAttrNormal);
+  MainMenu();
+}
+
+}  // namespace drav

@@ -1,0 +1,254 @@
+// The opening windows, the settings record's rules and the menu loop, on the
+// virtual screen with fixture SETUPS and SAYINGS files.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "frame/globals.h"
+#include "frame/main_menu.h"
+#include "frame/main_menu_bar.h"
+#include "frame/records.h"
+#include "frame/start_up.h"
+#include "platform/help.h"
+#include "platform/keys.h"
+#include "platform/screen.h"
+#include "platform/virtual_screen.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using platform::alt_key;
+using platform::kEnterKey;
+using platform::kEscKey;
+
+constexpr const char* kNoticeText = "Hit any Key or Click the Mouse to Continue";
+
+struct Settings {
+  const char* oscreen;
+  const char* destination;
+};
+
+class MainMenuTest : public testing::Test {
+ protected:
+  void SetUp() override { drav::InitModuleDrav(); }
+  void TearDown() override {
+    drav::Sayings.close();
+    drav::Setups.close();
+    drav::WhatIf.close();
+  }
+
+  void MakeSetups(std::optional<Settings> settings) {
+    ASSERT_EQ(drav::Setups.create(), 0);
+    if (settings) {
+      ASSERT_EQ(drav::Setups.open(), 0);
+      drav::Setups.clear();
+      drav::Set.OSCREEN.assign_cut(settings->oscreen);
+      drav::Set.DESTINATION.assign_cut(settings->destination);
+      ASSERT_EQ(drav::Setups.add(), 0);
+      ASSERT_EQ(drav::Setups.close(), 0);
+    }
+    drav::ClearKeyedRecordBuffers();
+  }
+  void MakeSayings(const std::vector<std::pair<int, std::string>>& sayings) {
+    ASSERT_EQ(drav::Sayings.create(), 0);
+    ASSERT_EQ(drav::Sayings.open(), 0);
+    for (const auto& [number, line] : sayings) {
+      drav::Sayings.clear();
+      drav::Say.NUMBER = static_cast<std::int16_t>(number);
+      drav::Say.LINE1.assign_cut(line);
+      drav::Say.LINE2.assign_cut(line + " (2)");
+      drav::Say.LINE3.assign_cut(line + " (3)");
+      ASSERT_EQ(drav::Sayings.add(), 0);
+    }
+    ASSERT_EQ(drav::Sayings.close(), 0);
+    drav::ClearKeyedRecordBuffers();
+  }
+  // Quits from the menu bar: Esc opens the Quit menu, Enter chooses its item.
+  void Quit() { screen.key(kEscKey).key(kEnterKey); }
+  bool Showing(const std::string& text) const {
+    return screen.snapshot().find(text) != std::string::npos;
+  }
+  // Attribute of the first cell of `text` on the screen (0 when not shown).
+  std::uint8_t AttrOf(const std::string& text) const {
+    for (int row = 1; row <= platform::kScreenRows; ++row) {
+      const std::u32string cells = platform::decode_text(screen.row(row));
+      const auto column = cells.find(platform::decode_text(text));
+      if (column != std::u32string::npos) return screen.attr_at(row, static_cast<int>(column) + 1);
+    }
+    return 0;
+  }
+
+  drav_test::TempFolder folder{true};
+  platform::VirtualScreen screen;
+  platform::ScreenSession session{screen};
+};
+
+TEST_F(MainMenuTest, SettingsRecordDecidesNoticeAndDestination) {
+  struct Case {
+    std::optional<Settings> settings;
+    bool notice;
+    const char* destination;
+  } cases[] = {
+      {Settings{"Y", "FILE"}, true, "FILE"},
+      {Settings{"N", "COM2"}, false, "COM2"},
+      {Settings{" ", "LPT3"}, false, "LPT3"},
+      {Settings{"N", ""}, false, ""},  // a blank destination stays blank
+      {std::nullopt, true, "LPT1"},    // no record 1: always the notice, LPT1
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.settings ? std::string("OSCREEN '") + c.settings->oscreen + "'" : "no record");
+    TearDown();
+    MakeSetups(c.settings);
+    MakeSayings({{1, "Saying"}});
+    bool notice_shown = false;
+    screen.then([&] { notice_shown = Showing(kNoticeText); });
+    if (c.notice) {
+      screen.key('x').then([&] { EXPECT_FALSE(Showing(kNoticeText)); });
+    }
+    screen.then([&] { EXPECT_TRUE(Showing("Welcome to the Tamsel QUANTIVALER MODEL Program.")); });
+    Quit();
+    drav::MainMenu();
+    EXPECT_TRUE(screen.script_done());
+    EXPECT_EQ(notice_shown, c.notice);
+    EXPECT_EQ(drav::PrintDestination.view(), c.destination);
+  }
+}
+
+TEST_F(MainMenuTest, RefusedDestinationIsWarnedAboutAndBecomesLpt1) {
+  MakeSetups(Settings{"N", "PRN"});
+  MakeSayings({});
+  std::string warning;
+  screen.then([&] { warning = screen.snapshot(); }).key(kEnterKey);
+  Quit();
+  drav::MainMenu();
+  EXPECT_NE(warning.find("PRN"), std::string::npos) << warning;
+  EXPECT_EQ(drav::PrintDestination.view(), "LPT1");
+}
+
+TEST_F(MainMenuTest, WelcomeWindowShowsTheOnlySayingOrNone) {
+  struct Case {
+    std::vector<std::pair<int, std::string>> sayings;
+    std::string line1;
+  } cases[] = {
+      {{{1, "Never invest in a business you cannot understand."}},
+       "Never invest in a business you cannot understand."},
+      {{{5, "Numbered so that no draw finds it."}}, ""},
+      {{}, ""},
+  };
+  for (const Case& c : cases) {
+    TearDown();
+    MakeSetups(Settings{"N", "LPT1"});
+    MakeSayings(c.sayings);
+    for (int run = 0; run < 3; ++run) {
+      std::vector<std::string> lines;
+      screen.then([&] {
+        // Welcome window rows 15-17, column 10, at screen row 2.
+        for (int row = 16; row <= 18; ++row) lines.push_back(screen.text_at(row, 10, 71));
+      });
+      Quit();
+      drav::MainMenu();
+      const std::string blank(62, ' ');
+      const auto padded = [&](const std::string& text) {
+        return text.empty() ? blank : (text + blank).substr(0, 62);
+      };
+      ASSERT_EQ(lines.size(), 3u);
+      EXPECT_EQ(lines[0], padded(c.line1));
+      EXPECT_EQ(lines[1], padded(c.line1.empty() ? "" : c.line1 + " (2)"));
+      EXPECT_EQ(lines[2], padded(c.line1.empty() ? "" : c.line1 + " (3)"));
+    }
+  }
+}
+
+TEST_F(MainMenuTest, EscOpensTheQuitMenuAndOnlyItsItemEnds) {
+  MakeSetups(Settings{"N", "LPT1"});
+  MakeSayings({});
+  screen.key(kEscKey).then([&] { EXPECT_TRUE(Showing("OK to Quit?")); });
+  screen.key(kEscKey).key(alt_key('E')).then([&] {
+    // Still running after another item was chosen.
+    EXPECT_TRUE(Showing("Welcome to the Tamsel"));
+  });
+  screen.key(alt_key('K'));
+  drav::MainMenu();
+  EXPECT_TRUE(screen.script_done());
+}
+
+TEST_F(MainMenuTest, HighlightReturnsToTheItemJustUsed) {
+  MakeSetups(Settings{"N", "LPT1"});
+  MakeSayings({});
+  // "Edit Data" (not built yet) does nothing; the menu comes back on it.
+  screen.key(alt_key('E')).then([&] {
+    ASSERT_TRUE(Showing("Edit Data"));
+    EXPECT_NE(AttrOf("Edit Data"), AttrOf("Add New Data"));
+  });
+  screen.key(alt_key('M')).then([&] {
+    ASSERT_TRUE(Showing("Make ASCII Data File"));
+    EXPECT_NE(AttrOf("Make ASCII Data File"), AttrOf("Edit Data"));
+    EXPECT_EQ(AttrOf("Edit Data"), AttrOf("Add New Data"));
+  });
+  screen.key(alt_key('K'));
+  drav::MainMenu();
+  EXPECT_TRUE(screen.script_done());
+}
+
+TEST_F(MainMenuTest, MissingSetupsStopsBeforeAnyWindowWithExitOne) {
+  MakeSayings({{1, "Saying"}});
+  EXPECT_EXIT(
+      {
+        screen.then([&] { std::fprintf(stderr, "%s\n", screen.snapshot().c_str()); }).key(kEnterKey);
+        drav::MainMenu();
+      },
+      testing::ExitedWithCode(1),
+      "Cause: SETUPS File could not be opened.*\n(.*\n)*.*Error: 2 - File Not Found");
+}
+
+TEST_F(MainMenuTest, MissingSetupsShowsNoWelcomeWindow) {
+  MakeSayings({{1, "Saying"}});
+  EXPECT_EXIT(
+      {
+        screen.then([&] { std::fprintf(stderr, Showing("Welcome") ? "welcome\n" : "none\n"); })
+            .key(kEnterKey);
+        drav::MainMenu();
+      },
+      testing::ExitedWithCode(1), "^none");
+}
+
+TEST_F(MainMenuTest, EveryStartEmptiesWhatIf) {
+  MakeSetups(Settings{"N", "LPT1"});
+  MakeSayings({});
+  ASSERT_EQ(drav::WhatIf.create(), 0);
+  ASSERT_EQ(drav::WhatIf.open(), 0);
+  drav::WhatIf.clear();
+  drav::Wha.NUMBER = 1;
+  drav::Wha.RNUMBER = -1;
+  ASSERT_EQ(drav::WhatIf.add(), 0);
+  ASSERT_EQ(drav::WhatIf.close(), 0);
+
+  Quit();
+  drav::MainProgram();
+  ASSERT_EQ(drav::WhatIf.open(), 0);
+  EXPECT_EQ(drav::WhatIf.records_file(), 0);
+}
+
+TEST(MainMenuBar, EntriesAndTheirHelpTopics) {
+  const auto& entries = drav::MainMenuBar();
+  ASSERT_EQ(entries.size(), 36u);
+  EXPECT_EQ(entries[drav::kQuitCode * -1 - 1].text, "O&K to &Quit?");
+  EXPECT_EQ(entries[drav::kHelpCode * -1 - 1].text, "Help");
+  int bars = 0, separators = 0;
+  for (const platform::MenuEntry& entry : entries) {
+    if (entry.level == platform::MenuLevel::kBar) ++bars;
+    if (entry.text == "-") {
+      ++separators;
+      continue;
+    }
+    if (entry.help_id.empty()) continue;
+    EXPECT_TRUE(platform::read_help_topic(DRAV_SOURCE_DIR "/data/DRAV.HLP", entry.help_id))
+        << "no help topic " << entry.help_id;
+  }
+  EXPECT_EQ(bars, 7);
+  EXPECT_EQ(separators, 12);
+}
+
+}  // namespace
