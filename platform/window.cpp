@@ -348,10 +348,12 @@ int Window::accept() {
   }
 }
 
-std::optional<int> Window::press_button(int b) {
+std::optional<int> Window::press_button(int b, bool keep_typing) {
   if (b == focus_) return b;
   int completed = 0;
-  if (edit_.field) {
+  if (edit_.field && !keep_typing) {
+    drop_edit();
+  } else if (edit_.field) {
     const int entry = edit_.field;
     if (!commit_edit()) return std::nullopt;
     completed = entry;
@@ -371,7 +373,7 @@ std::optional<int> Window::handle_key(KeyCode key) {
     const Field& f = field(n);
     if (f.spec.kind != FieldKind::kButton || !f.enabled) continue;
     if ((f.spec.key != kNoKey && f.spec.key == key) || hot_key(f.spec.caption) == key) {
-      return press_button(n);
+      return press_button(n, key != kEscKey);
     }
   }
   if (key == kEscKey) {
@@ -652,7 +654,7 @@ std::optional<int> Window::handle_click(const InputEvent& e) {
   if (e.double_click && f.spec.kind != FieldKind::kList) return std::nullopt;
   s.last_key = e.double_click ? kMouseDoubleClickKey : kMouseClickKey;
   switch (f.spec.kind) {
-    case FieldKind::kButton: return press_button(n);
+    case FieldKind::kButton: return press_button(n, true);
     case FieldKind::kEntry: {
       if (n == focus_) return std::nullopt;
       int completed = 0;

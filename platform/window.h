@@ -29,7 +29,8 @@
 //    The typed value is stored when the field is completed: Enter, Tab or
 //    Down (focus to the next field), Shift+Tab or Up (focus back), a
 //    button's key or a click elsewhere. A value its variable cannot hold is
-//    refused (beep; the focus stays). Esc drops the typing.
+//    refused (beep; the focus stays). Esc drops the typing, also when it is
+//    the key of a button.
 //  - display: shows its variable; never takes the focus.
 //  - button: a caption whose "&" marks the hot letter ("&&" is an "&");
 //    Alt+hot letter and the optional bound key press it, as do Enter or
@@ -212,7 +213,9 @@ class Window {
   void move_focus(int to);
   std::optional<int> handle_key(KeyCode key);
   std::optional<int> handle_click(const InputEvent& e);
-  std::optional<int> press_button(int button);
+  // Moves the focus to `button` and arms it; the typing of the entry left
+  // is stored when `keep_typing` (else dropped, as Esc does).
+  std::optional<int> press_button(int button, bool keep_typing);
   std::optional<int> list_key(int n, KeyCode key);
   std::optional<int> radio_step(int n, int step);
   bool entry_key(KeyCode key);

@@ -101,6 +101,20 @@ TEST_F(WindowAccept, EscEndsTheTurnAndDropsTheTyping) {
   EXPECT_EQ(vs_.text_at(6, 22, 28), " 400.00");
 }
 
+TEST_F(WindowAccept, EscBoundToCancelDropsTheTypingAndPressesCancel) {
+  WindowTemplate t = form_template();
+  t.fields[4].key = kEscKey;
+  Window w(t);
+  w.bind({price_, rate_, note_});
+  w.open();
+  vs_.type("999").key(kEscKey);
+  EXPECT_EQ(w.accept(), 0);
+  EXPECT_EQ(w.focus_field(), 5);
+  EXPECT_EQ(w.accept(), 5);
+  EXPECT_EQ(price_.scaled(), 40000);
+  w.close();
+}
+
 TEST_F(WindowAccept, FocusOnCancelAndPushedEnterCompletesCancel) {
   vs_.key(kEscKey);
   ASSERT_EQ(window_.accept(), 0);
