@@ -1,6 +1,7 @@
 #include "frame/menu_actions.h"
 
 #include "forecast/forecast_procedure.h"
+#include "forecast/historical_picker.h"
 #include "forecast/model_globals.h"
 #include "forecast/trading_history.h"
 #include "platform/keys.h"
@@ -15,7 +16,7 @@ constexpr MenuProcedure kBrowseMonthlyData = nullptr;           // monthly data 
 constexpr MenuProcedure kBaselineDialog = nullptr;              // index rebase
 constexpr MenuProcedure kMakeAsciiFile = nullptr;               // text export
 constexpr MenuProcedure kRunCurrentForecast = RunCurrentForecast;  // current forecast
-constexpr MenuProcedure kBrowseHistoricalMonths = nullptr;      // historical month picker
+constexpr MenuProcedure kBrowseHistoricalMonths = BrowseHistoricalMonths;  // historical month picker
 constexpr MenuProcedure kBrowseWhatIfData = nullptr;            // what-if list
 constexpr MenuProcedure kSelectActualDataGraph = nullptr;       // chart selection screens
 constexpr MenuProcedure kSelectChangeCompareGraph = nullptr;

@@ -269,7 +269,7 @@ int BrowseEngine::step(KeyedFile& file, MemoryQueue& queue, KeyIndex key) {
             handle_movement(k);
             continue;  // a planned fill runs at once (phase kRefill)
           }
-        } else if (completed == 0 && !interrupt_requested() &&
+        } else if (completed == 0 && !interrupt_requested() && !report_focus_moves_ &&
                    (k != kEscKey || window_->focus_field() != 0)) {
           continue;  // only the focus moved (to a button that completes next turn)
         }

@@ -84,6 +84,12 @@ class BrowseEngine {
   // Event 4: leaves the record just read out of the list.
   void refuse() { refused_ = true; }
 
+  // Off by default. When on, a turn that only moved the focus to another
+  // field (Tab, a button's key or a click on it) is reported as event 2 as
+  // well, with completed_field_number() 0 and focus_field_number() the field
+  // receiving the focus: for a list that acts as the focus arrives.
+  void set_report_focus_moves(bool on) { report_focus_moves_ = on; }
+
   // The highlighted record's key position (empty: none) and the number of
   // records on the page.
   const std::string& highlighted_position() const { return highlight_pos_; }
@@ -118,6 +124,7 @@ class BrowseEngine {
 
   Phase phase_ = Phase::kIdle;
   bool refused_ = false;
+  bool report_focus_moves_ = false;
 
   // The page shown: one key position per row.
   std::vector<std::string> positions_;

@@ -1,0 +1,200 @@
+#include "forecast/historical_picker.h"
+
+#include "forecast/forecast_procedure.h"
+#include "forecast/model_globals.h"
+#include "frame/file_guard.h"
+#include "frame/records.h"
+#include "platform/browse.h"
+#include "platform/keys.h"
+#include "platform/memory_queue.h"
+#include "platform/picture.h"
+#include "platform/screen.h"
+#include "platform/window.h"
+
+namespace drav {
+namespace {
+
+constexpr int kList = 1;
+constexpr int kSelect = 2;
+constexpr int kExit = 3;
+constexpr int kHelp = 4;
+constexpr int kRowWidth = 20;
+
+constexpr uint8_t kWindowColour = 0x1F;
+constexpr uint8_t kKeyWordColour = 0x1E;  // the key words of the instructions
+
+const platform::WindowTemplate& PickerTemplate() {
+  static const platform::WindowTemplate t = [] {
+    platform::WindowTemplate w;
+    w.row = 1;
+    w.column = 1;
+    w.attr = kWindowColour;
+    w.help_id = "Historical";
+    auto text = [&w](int row, int column, const char* s, uint8_t attr = 0) {
+      w.texts.push_back({row, column, s, attr});
+    };
+    auto key_word = [&text](int row, int column, const char* s) { text(row, column, s, kKeyWordColour); };
+    w.texts.push_back({1, 1, platform::repeat_text("█", 80)});
+    for (int row = 2; row <= 24; ++row) {
+      text(row, 1, "█");
+      text(row, 80, "█");
+    }
+    w.texts.push_back({25, 1, "█" + platform::repeat_text("▄", 78) + "█"});
+    text(3, 3, "Number Year  Month");
+    text(3, 30, "HISTORICAL FORECAST PROCEDURE");
+    text(5, 30, "Use the");
+    key_word(5, 38, "Up");
+    text(5, 41, "or");
+    key_word(5, 44, "Down");
+    text(5, 49, "Arrow Keys, or the");
+    key_word(5, 68, "Mouse");
+    text(6, 30, "to select the");
+    key_word(6, 44, "Year");
+    text(6, 49, "and");
+    key_word(6, 53, "Month");
+    text(6, 59, "of the desired");
+    text(7, 30, "forecast. After the");
+    key_word(7, 50, "highlight bar");
+    text(7, 64, "is on your");
+    text(8, 30, "selection, either hit");
+    key_word(8, 52, "ENTER");
+    text(8, 57, ", Double Click the");
+    key_word(9, 30, "Left Mouse Button");
+    text(9, 47, ", or Click on");
+    key_word(9, 61, "S");
+    text(9, 62, "elect");
+    text(9, 67, ".");
+    key_word(11, 30, "Pg Up");
+    text(11, 36, "and");
+    key_word(11, 40, "Pg Dn");
+    text(11, 46, "allow you a page jump at a time.");
+    key_word(12, 30, "Ctrl-Pg Up");
+    text(12, 41, "and");
+    key_word(12, 45, "Ctrl-Pg Dn");
+    text(12, 56, "allows you to jump");
+    text(13, 30, "to the bottom or the top of the selection file.");
+    text(15, 30, "To Exit hit the ESC key or click on Exit.");
+    text(17, 30, "April 1970 is the furthest back you can go since");
+    text(18, 30, "the program needs at least 62 months of prior");
+    text(19, 30, "data to compute a forecast.");
+    // Enter completes the list itself (a forecast, then the list again), so
+    // it is not bound to Select.
+    w.fields = {platform::list_field(4, 4, 17, kRowWidth), platform::button_field(23, 13, "  &Select  "),
+                platform::button_field(23, 38, "  E&xit  ", platform::kEscKey),
+                platform::button_field(23, 61, " &Help  ", platform::alt_key('H'))};
+    return w;
+  }();
+  return t;
+}
+
+// Runs the forecast for the month in the DRAVDATA buffer; a month without
+// the history the model needs starts none.
+void ForecastBufferMonth() {
+  if (Dra.NUMBER < kFirstForecastMonth) return;
+  ForecastSource = kSourceHistorical;
+  DestinationChosen = 0;
+  ComputeForecast();
+}
+
+class HistoricalPicker {
+ public:
+  HistoricalPicker() : window_(PickerTemplate()), rows_(kRowWidth) { window_.bind({rows_}); }
+
+  void Run() {
+    OpenFileChecked(DravData);
+    rows_.clear();
+    window_.open();
+    window_.display();
+    browse_.begin(window_, kList);
+    browse_.set_report_focus_moves(true);  // Select acts as the focus arrives
+    while (!leaving_) {
+      if (platform::interrupt_requested()) break;
+      OnEvent(browse_.step(DravData, rows_, DraKRNumber));
+    }
+    browse_.end();
+    rows_.clear();
+    window_.close();
+  }
+
+ private:
+  void OnEvent(int event) {
+    switch (event) {
+      case platform::kBrowseRowWanted:
+        browse_.row_line = HistoricalRowLine(Dra.NUMBER, Dra.YEAR, Dra.MON.view());
+        break;
+      case platform::kBrowseFieldCompleted:
+        OnFieldCompleted();
+        break;
+      case platform::kBrowseEmpty:
+        // No month to pick (an empty file, or only months before April
+        // 1970): the list closes without a forecast.
+        DravData.clear();
+        leaving_ = true;
+        break;
+      case platform::kBrowseRecordRead:
+        if (Dra.NUMBER < kFirstForecastMonth) browse_.refuse();
+        break;
+      case platform::kBrowseSetKey:
+      case platform::kBrowseSetKeyAgain:
+        DravData.set_key(DraKRNumber);
+        break;
+      default:
+        break;
+    }
+  }
+
+  void OnFieldCompleted() {
+    const int completed = platform::completed_field_number();
+    const int arriving = platform::focus_field_number();
+    if (arriving != completed && arriving == kSelect) {
+      ForecastBufferMonth();
+      leaving_ = true;
+      return;
+    }
+    const platform::KeyCode key = platform::last_key_code();
+    switch (completed) {
+      case kList:
+        if (key == platform::kEnterKey || key == platform::kMouseDoubleClickKey) SelectMonth();
+        break;
+      case kSelect:
+        platform::set_last_key_code(platform::kEnterKey);
+        SelectMonth();
+        break;
+      case kExit:
+        leaving_ = true;
+        break;
+      case kHelp:
+        platform::push_key(platform::kHelpKey);
+        window_.display();
+        break;
+      default:
+        if (key == platform::kEscKey) leaving_ = true;
+        break;
+    }
+  }
+
+  // SelectHistoricalMonth: the forecast, then the focus back on the list.
+  void SelectMonth() {
+    ForecastBufferMonth();
+    window_.select(kList);
+  }
+
+  platform::Window window_;
+  platform::MemoryQueue rows_;
+  platform::BrowseEngine browse_;
+  bool leaving_ = false;
+};
+
+}  // namespace
+
+std::string HistoricalRowLine(int32_t number, int32_t year, std::string_view month_name) {
+  return platform::format_number(static_cast<platform::Real>(number), "n4") + "  " +
+         platform::format_number(static_cast<platform::Real>(year), "n4") + "  " + std::string(month_name);
+}
+
+void BrowseHistoricalMonths() {
+  HistoricalPicker picker;
+  picker.Run();
+}
+
+}  // namespace drav

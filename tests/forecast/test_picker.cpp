@@ -1,0 +1,120 @@
+// The historical month picker on the virtual screen over a fixture DRAVDATA.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "forecast/forecast_procedure.h"
+#include "forecast/historical_picker.h"
+#include "platform/keys.h"
+#include "platform/screen.h"
+#include "platform/virtual_screen.h"
+#include "test_model_fixture.h"
+
+namespace drav::test {
+namespace {
+
+using platform::alt_key;
+
+class Picker : public ModelFiles {
+ protected:
+  void TearDown() override {
+    OutputDevice.clear();
+    ModelFiles::TearDown();
+  }
+  // Row r (1..17) of the list: screen row 3 + r, columns 4 to 23.
+  std::string ListRow(int r) const { return screen_.text_at(3 + r, 4, 23); }
+  std::function<void()> ShowsReportFor(const char* label) {
+    return [this, label] {
+      std::string shown = screen_.snapshot();
+      EXPECT_NE(shown.find(std::string(label) + "   QUANTIVALER MODEL FORECAST     Historical Forecast"),
+                std::string::npos)
+          << shown;
+      ++reports_seen_;
+    };
+  }
+  std::function<void()> ShowsList() {
+    return [this] { EXPECT_NE(screen_.snapshot().find("HISTORICAL FORECAST PROCEDURE"), std::string::npos); };
+  }
+  bool AnyPreview() const {
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+      if (entry.path().filename().string().rfind("RPT", 0) == 0) return true;
+    return false;
+  }
+
+  platform::VirtualScreen screen_;
+  platform::ScreenSession session_{screen_};
+  int reports_seen_ = 0;
+};
+
+TEST_F(Picker, NewestMonthFirstAndAprilNineteenSeventyLast) {
+  AddMonths(1, 70);
+  screen_
+      .then([&] {
+        EXPECT_EQ(ListRow(1), "  70  1970  Oct     ");
+        EXPECT_EQ(ListRow(7), "  64  1970  Apr     ");
+        EXPECT_EQ(ListRow(8), std::string(20, ' '));  // months 63 and below are never listed
+        EXPECT_EQ(screen_.text_at(3, 3, 20), "Number Year  Month");
+      })
+      .key(platform::kEscKey);
+  BrowseHistoricalMonths();
+  EXPECT_TRUE(screen_.script_done());
+  EXPECT_FALSE(AnyPreview());
+}
+
+TEST_F(Picker, EnterForecastsTheHighlightedMonthAndComesBackToTheList) {
+  AddMonths(1, 80);
+  screen_.then(ShowsList())
+      .key(platform::kDownKey)
+      .key(platform::kEnterKey)
+      .then(ShowsReportFor("Jul 1971"))
+      .key(alt_key('D'))
+      .then(ShowsList())
+      .key(platform::kEnterKey)  // the focus is on the list again
+      .then(ShowsReportFor("Jul 1971"))
+      .key(alt_key('D'))
+      .then(ShowsList())
+      .key(platform::kEscKey);
+  BrowseHistoricalMonths();
+  EXPECT_TRUE(screen_.script_done());
+  EXPECT_EQ(reports_seen_, 2);
+  EXPECT_EQ(ForecastSource, kSourceHistorical);
+  EXPECT_FALSE(AnyPreview());
+}
+
+TEST_F(Picker, MovingTheFocusOntoSelectForecastsAndClosesThePicker) {
+  AddMonths(1, 80);
+  for (bool by_click : {false, true}) {
+    if (by_click) {
+      screen_.click(23, 15);  // on "  Select  "
+    } else {
+      screen_.key(platform::kTabKey);
+    }
+    screen_.then(ShowsReportFor("Aug 1971")).key(alt_key('D'));
+    BrowseHistoricalMonths();  // returns without more input
+    EXPECT_TRUE(screen_.script_done()) << by_click;
+  }
+  EXPECT_EQ(reports_seen_, 2);
+}
+
+TEST_F(Picker, ExitClosesWithoutAForecast) {
+  AddMonths(1, 80);
+  screen_.key(alt_key('X'));
+  BrowseHistoricalMonths();
+  EXPECT_TRUE(screen_.script_done());
+  EXPECT_EQ(reports_seen_, 0);
+  EXPECT_FALSE(AnyPreview());
+}
+
+TEST_F(Picker, NoMonthToPickClosesAtOnce) {
+  AddMonths(1, 63);  // newest month March 1970
+  BrowseHistoricalMonths();
+  EXPECT_TRUE(screen_.script_done());
+  EXPECT_FALSE(AnyPreview());
+}
+
+TEST_F(Picker, RowLine) {
+  EXPECT_EQ(HistoricalRowLine(341, 1993, "May"), " 341  1993  May");
+}
+
+}  // namespace
+}  // namespace drav::test
