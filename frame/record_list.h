@@ -1,0 +1,109 @@
+// The record list protocol shared by the lists that show a keyed file in a
+// window (monthly data, historical months, what-if months, sayings).
+//
+// Field 1 of the window is the list, filled by the browse engine from the
+// file in the order of one key; the further fields are buttons. The list
+// answers the engine's events: it formats each row, acts on the buttons and
+// on Ins, Enter and double clicks in the list, and handles an empty file.
+// Ins and the Add button clear the record buffer and run the list's form in
+// add mode; Enter, a double click and the Change button run it in change
+// mode on the highlighted record, which is first made the file's current
+// record again (something run from the list, a printout for one, may have
+// walked the file since). After the form the focus is back on the list.
+//
+// On an empty file the Change button is disabled; when the file holds no
+// record at all the form starts at once to add the first one, and when it
+// adds nothing the list closes.
+//
+// Every way out goes through Leave(): the Exit button, Esc, an empty file
+// whose first form was cancelled, a subclass's own ending, and an
+// interrupt of the program (SIGINT, SIGTERM, SIGHUP).
+//
+// A list is a subclass that gives its window and settings and overrides the
+// hooks it needs; Run() does the rest.
+#pragma once
+
+#include <string>
+
+#include "platform/browse.h"
+#include "platform/keyed_file.h"
+#include "platform/memory_queue.h"
+#include "platform/window.h"
+
+namespace drav {
+
+struct RecordListSetup {
+  platform::KeyedFile* file = nullptr;
+  platform::KeyIndex key = 0;  // order of the list
+  std::size_t row_width = 80;  // characters of a row line
+  // Ins in the list adds a record (the historical list has no add).
+  bool adds_records = true;
+  // Buttons (0: the list has none).
+  int add_button = 2;
+  int change_button = 3;
+  int help_button = 0;
+  int exit_button = 0;
+  // Help also puts the focus back on the list.
+  bool help_refocuses_list = false;
+};
+
+class RecordList {
+ public:
+  RecordList(const platform::WindowTemplate& window_template, RecordListSetup setup);
+  virtual ~RecordList() = default;
+  RecordList(const RecordList&) = delete;
+  RecordList& operator=(const RecordList&) = delete;
+
+  // Runs the list until it is left.
+  void Run();
+
+ protected:
+  // The row line of the record in the buffer (event 1).
+  virtual std::string FormatRow() = 0;
+  // Binds the variables of the fields after the list, if any.
+  virtual void BindFields(platform::Window& /*window*/) {}
+  // Opens the list's file; by default through OpenFileChecked.
+  virtual void OpenListFile();
+  // Lines put at the top of the emptied row queue before the list opens (a
+  // heading).
+  virtual void AddHeading(platform::MemoryQueue& /*queue*/) {}
+  // A record read for the list (event 4); false leaves it out.
+  virtual bool AcceptRecord() { return true; }
+  // The list's form; it reads its mode from the last key code.
+  virtual void RunForm() {}
+  // Enter or a double click on the list; by default the form in change mode.
+  virtual void OnListChoice() { RunChangeForm(); }
+  // A completed field that is none of the common buttons.
+  virtual void OnButton(int /*field*/) {}
+  // The engine found no record for the list (event 3); by default the
+  // empty-file rule above.
+  virtual void OnFileEmpty();
+  // Runs last when the list is left.
+  virtual void ExitHook() {}
+
+  // For the hooks.
+  void RunAddForm();     // clear the buffer, Ins as last key, the form, focus on the list
+  void RunChangeForm();  // Enter as last key, highlighted record current, the form, focus
+  void MakeHighlightedRecordCurrent();
+  void Leave();
+  bool leaving() const { return leaving_; }
+  bool file_empty() const { return file_empty_; }
+  platform::Window& window() { return window_; }
+  platform::KeyedFile& file() { return *setup_.file; }
+  platform::MemoryQueue& queue() { return queue_; }
+  const RecordListSetup& setup() const { return setup_; }
+
+ private:
+  void OnFieldCompleted();
+  void RunFormAndRefocus();
+
+  RecordListSetup setup_;
+  platform::Window window_;
+  platform::MemoryQueue queue_;
+  platform::BrowseEngine browse_;
+  bool browse_begun_ = false;
+  bool file_empty_ = false;
+  bool leaving_ = false;
+};
+
+}  // namespace drav

@@ -1,0 +1,198 @@
+// The record list protocol on the sample file, with the sample form.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frame/globals.h"
+#include "frame/record_list.h"
+#include "frame/sample_form.h"
+#include "platform/fixed_string.h"
+#include "platform/keys.h"
+#include "platform/screen.h"
+#include "platform/virtual_screen.h"
+#include "support/sample_file.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using drav_test::SampleRecord;
+using platform::alt_key;
+using platform::kEnterKey;
+using platform::kEscKey;
+
+constexpr int kListRow = 2;  // screen row of the first list row
+
+// Field 1 the list (5 rows of 20), 2 Add, 3 Change, 4 Print, 5 Help, 6 Exit.
+platform::WindowTemplate SampleListWindow() {
+  platform::WindowTemplate t;
+  t.rows = 10;
+  t.columns = 60;
+  t.row = 1;
+  t.column = 1;
+  t.fields = {platform::list_field(2, 2, 5, 20), platform::button_field(8, 2, "&Add"),
+              platform::button_field(8, 10, "&Change"), platform::button_field(8, 20, "&Print"),
+              platform::button_field(8, 30, "&Help"), platform::button_field(8, 40, "E&xit", kEscKey)};
+  return t;
+}
+
+drav::RecordListSetup SampleListSetup(platform::KeyedFile& file) {
+  drav::RecordListSetup setup;
+  setup.file = &file;
+  setup.key = drav_test::kSampleNumberKey;
+  setup.row_width = 20;
+  setup.help_button = 5;
+  setup.exit_button = 6;
+  return setup;
+}
+
+class SampleList : public drav::RecordList {
+ public:
+  SampleList(platform::KeyedFile& file, SampleRecord& record, drav_test::SampleForm& form)
+      : RecordList(SampleListWindow(), SampleListSetup(file)), record_(record), form_(form) {}
+
+  bool refuse_all = false;
+  int forms_run = 0;
+
+  using RecordList::window;
+
+ protected:
+  std::string FormatRow() override {
+    return std::to_string(record_.NUMBER) + " " +
+           std::string(platform::trim_right(std::string_view(record_.NAME, sizeof record_.NAME)));
+  }
+  bool AcceptRecord() override { return !refuse_all; }
+  void RunForm() override {
+    ++forms_run;
+    form_.Run();
+  }
+  // Print: walks the whole file, as a printout does.
+  void OnButton(int field) override {
+    if (field != 4) return;
+    file().set_file();
+    while (!file().eof() && file().next() == 0) {
+    }
+  }
+
+ private:
+  SampleRecord& record_;
+  drav_test::SampleForm& form_;
+};
+
+class RecordListTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    drav::InitFrameGlobals();
+    ASSERT_EQ(file.create(), 0);
+    ASSERT_EQ(file.open(), 0);
+  }
+  void AddSamples(int count) {
+    for (int n = 1; n <= count; ++n) {
+      drav_test::fill_sample(record, n);
+      ASSERT_EQ(file.add(), 0);
+    }
+  }
+  std::vector<std::string> Stored() {
+    std::vector<std::string> names;
+    file.set_key(drav_test::kSampleNumberKey);
+    while (!file.eof() && file.next() == 0) {
+      const std::string_view name(record.NAME, sizeof record.NAME);
+      names.push_back(std::to_string(record.NUMBER) + ":" + std::string(platform::trim_right(name)));
+    }
+    return names;
+  }
+  std::string ListRow(int index) const { return screen.text_at(kListRow + index, 2, 21); }
+  void RunList() {
+    list.Run();
+    EXPECT_TRUE(screen.script_done());
+  }
+
+  drav_test::TempFolder folder{true};
+  platform::RecordDeclaration declaration = drav_test::sample_declaration();
+  SampleRecord record{};
+  platform::KeyedFile file{declaration, record};
+  platform::VirtualScreen screen;
+  platform::ScreenSession session{screen};
+  drav_test::SampleForm form{file, record};
+  SampleList list{file, record, form};
+};
+
+TEST_F(RecordListTest, EmptyFileStartsTheFormAndItsCancelClosesTheList) {
+  screen.then([&] {
+    EXPECT_EQ(file.records_file(), 1);
+    record.NUMBER = 1;
+    EXPECT_EQ(file.get_key(drav_test::kSampleNumberKey), 0);  // primed as number 1
+  });
+  screen.key(kEscKey);
+  RunList();
+  EXPECT_EQ(list.forms_run, 1);
+  EXPECT_EQ(file.records_file(), 0);
+}
+
+TEST_F(RecordListTest, EmptyFileFormThatAddsKeepsTheListOpenWithChange) {
+  screen.type("FIRST").key(kEnterKey).key(alt_key('O'));
+  screen.then([&] {
+    EXPECT_TRUE(list.window().enabled(3));
+    EXPECT_EQ(file.records_file(), 1);
+  });
+  screen.key(kEscKey);
+  RunList();
+  EXPECT_EQ(list.forms_run, 1);
+  EXPECT_EQ(Stored(), (std::vector<std::string>{"1:FIRST"}));
+}
+
+TEST_F(RecordListTest, InsAndAddButtonBothAddANewRecord) {
+  AddSamples(2);
+  screen.then([&] {
+    EXPECT_EQ(ListRow(0), "1 R1                ");
+    EXPECT_EQ(ListRow(1), "2 R2                ");
+  });
+  screen.key(platform::kInsKey).type("THIRD").key(kEnterKey).key(alt_key('O'));
+  screen.key(alt_key('A')).type("FOURTH").key(kEnterKey).key(alt_key('O'));
+  screen.then([&] { EXPECT_EQ(ListRow(3), "4 FOURTH            "); });
+  screen.key(kEscKey);
+  RunList();
+  EXPECT_EQ(list.forms_run, 2);
+  EXPECT_EQ(Stored(), (std::vector<std::string>{"1:R1", "2:R2", "3:THIRD", "4:FOURTH"}));
+}
+
+TEST_F(RecordListTest, EnterDoubleClickAndChangeButtonChangeTheHighlightedRecord) {
+  AddSamples(3);
+  screen.key(platform::kDownKey).key(kEnterKey).type("TWO").key(kEnterKey).key(alt_key('O'));
+  screen.double_click(kListRow + 2, 3).type("THREE").key(kEnterKey).key(alt_key('O'));
+  screen.key(platform::kUpKey).key(platform::kUpKey).key(alt_key('C')).type("ONE").key(kEnterKey).key(alt_key('O'));
+  screen.key(kEscKey);
+  RunList();
+  EXPECT_EQ(list.forms_run, 3);
+  EXPECT_EQ(Stored(), (std::vector<std::string>{"1:ONE", "2:TWO", "3:THREE"}));
+}
+
+TEST_F(RecordListTest, ChangeAfterPrintEditsTheHighlightedRecordNotTheLastOnePrinted) {
+  AddSamples(3);
+  screen.key(alt_key('P')).key(alt_key('C')).type("FIXED").key(kEnterKey).key(alt_key('O'));
+  screen.key(kEscKey);
+  RunList();
+  EXPECT_EQ(Stored(), (std::vector<std::string>{"1:FIXED", "2:R2", "3:R3"}));
+}
+
+TEST_F(RecordListTest, NoAcceptedRecordWithRecordsInTheFileOnlyMovesToAdd) {
+  AddSamples(2);
+  list.refuse_all = true;
+  screen.then([&] {
+    EXPECT_FALSE(list.window().enabled(3));
+    EXPECT_EQ(list.window().selected(), 2);
+  });
+  screen.key(kEscKey);
+  RunList();
+  EXPECT_EQ(list.forms_run, 0);
+}
+
+TEST_F(RecordListTest, InterruptInTheFormCancelsItAndLeavesTheList) {
+  AddSamples(1);
+  screen.key(platform::kInsKey).type("GONE").interrupt();
+  RunList();
+  EXPECT_EQ(list.forms_run, 1);
+  EXPECT_EQ(Stored(), (std::vector<std::string>{"1:R1"}));
+}
+
+}  // namespace
