@@ -1,5 +1,6 @@
 #include "platform/help.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "platform/fixed_string.h"
@@ -13,9 +14,9 @@ namespace {
 // The help file named at start: state of the help viewer.
 std::string g_help_file;
 
-constexpr int kHelpRows = 20;      // window rows, frame included
+constexpr int kMaxTextRows = 17;  // text rows of the tallest help window
+constexpr int kMinTextRows = 3;
 constexpr int kHelpColumns = 78;
-constexpr int kTextRows = kHelpRows - 3;  // frame top, footer, frame bottom
 constexpr int kTextWidth = kHelpColumns - 4;
 constexpr uint8_t kHelpAttr = 0x30;       // black on cyan
 constexpr uint8_t kHelpTitleAttr = 0x3F;
@@ -99,24 +100,26 @@ void show_help(std::string_view help_id) {
   const std::vector<std::string>& lines = *topic;
   ScreenBuffer saved = screen_buffer();
   const KeyCode last = last_key_code();
-  const int top = (kScreenRows - kHelpRows) / 2 + 1;
-  const int left = (kScreenColumns - kHelpColumns) / 2 + 1;
   const int count = static_cast<int>(lines.size());
-  const int last_first = count > kTextRows ? count - kTextRows : 0;
+  const int text_rows = std::clamp(count, kMinTextRows, kMaxTextRows);
+  const int help_rows = text_rows + 3;  // frame top, footer, frame bottom
+  const int top = (kScreenRows - help_rows) / 2 + 1;
+  const int left = (kScreenColumns - kHelpColumns) / 2 + 1;
+  const int last_first = count > text_rows ? count - text_rows : 0;
   int first = 0;
   for (;;) {
     ScreenBuffer& b = screen_buffer();
-    draw_box(top, left, kHelpRows, kHelpColumns, kHelpAttr);
+    draw_box(top, left, help_rows, kHelpColumns, kHelpAttr);
     const std::string title = " Help: " + std::string(trim_right(help_id)) + " ";
     b.write(top, left + 2, title.substr(0, kHelpColumns - 4), kHelpTitleAttr);
-    for (int i = 0; i < kTextRows && first + i < count; ++i) {
+    for (int i = 0; i < text_rows && first + i < count; ++i) {
       std::u32string cells = decode_text(lines[static_cast<std::size_t>(first + i)]);
       if (cells.size() > static_cast<std::size_t>(kTextWidth)) cells.resize(kTextWidth);
       b.write(top + 1 + i, left + 2, cells, kHelpAttr);
     }
     std::string footer = "Esc: close";
-    if (count > kTextRows) footer = "Up/Down, PgUp/PgDn: scroll   " + footer;
-    b.write(top + kHelpRows - 2, left + 2, footer, kHelpAttr);
+    if (count > text_rows) footer = "Up/Down, PgUp/PgDn: scroll   " + footer;
+    b.write(top + help_rows - 2, left + 2, footer, kHelpAttr);
     b.set_cursor(1, 1, false);
 
     InputEvent e = next_input_event();
@@ -127,8 +130,8 @@ void show_help(std::string_view help_id) {
     if (k == kEscKey || k == kEnterKey) break;
     if (k == kUpKey) first -= 1;
     else if (k == kDownKey) first += 1;
-    else if (k == kPgUpKey) first -= kTextRows;
-    else if (k == kPgDnKey) first += kTextRows;
+    else if (k == kPgUpKey) first -= text_rows;
+    else if (k == kPgDnKey) first += text_rows;
     else if (k == kHomeKey || k == kCtrlPgUpKey) first = 0;
     else if (k == kEndKey || k == kCtrlPgDnKey) first = last_first;
     if (first > last_first) first = last_first;

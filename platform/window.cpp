@@ -453,7 +453,7 @@ std::optional<int> Window::list_key(int n, KeyCode key) {
   if (key == kEnterKey || key == kInsKey || key == kDelKey || key == kMouseDoubleClickKey) {
     return n;
   }
-  if (!is_movement_key(key)) return std::nullopt;
+  if (!is_movement_key(key)) return 0;  // a key the list has no use for ends the turn
   if (f.owner_scrolls) return n;
   MemoryQueue* q = f.var.queue();
   const int count = q ? static_cast<int>(q->count()) : 0;

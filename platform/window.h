@@ -43,7 +43,9 @@
 //    a row moves the highlight and ends the turn with the list completed and
 //    the key as last key code; Enter, Ins, Del and a double click (0FA2h) on
 //    a row complete it too. A program tells a choice from a movement by the
-//    last key code.
+//    last key code. Any other key ends the turn with no field completed, so
+//    a program that polls the keyboard while a list has the focus is never
+//    held up by a key it does not use.
 //
 // The accept turn (accept()):
 //  - It ends when a field is completed (its number is returned), when Esc

@@ -124,6 +124,22 @@ TEST_F(ScreenServices, BeepRingsTheBell) {
   EXPECT_EQ(vs_.bells(), 2);
 }
 
+TEST(MemoryQueue, KeepsFixedLengthLinesAndReportsAFullQueue) {
+  MemoryQueue q(5, 2);
+  EXPECT_EQ(q.append("ab"), 0);
+  EXPECT_EQ(q.append("abcdefg"), 0);
+  EXPECT_EQ(q.line(0), "ab   ");
+  EXPECT_EQ(q.line(1), "abcde");
+  EXPECT_EQ(q.append("x"), MemoryQueue::kFullError);
+  EXPECT_EQ(q.error_code(), 8);
+  EXPECT_STREQ(q.error_text(), "Insufficient Memory");
+  EXPECT_EQ(q.count(), 2u);
+  q.clear();
+  EXPECT_TRUE(q.empty());
+  EXPECT_EQ(q.append("y"), 0);
+  EXPECT_EQ(q.error_code(), 0);
+}
+
 TEST(ProgressBar, CountsCellsTheWayTheLongOperationsDo) {
   EXPECT_EQ(progress_filled_cells(3, 15), 9);  // 3 / 15 x 50 is just below 10
   EXPECT_EQ(progress_filled_cells(15, 15), 50);

@@ -291,6 +291,11 @@ TEST_F(WindowChoices, ListMovesScrollAndReportEveryMovement) {
   vs_.key(kInsKey);
   EXPECT_EQ(w.accept(), 2);
   EXPECT_EQ(last_key_code(), kInsKey);
+  // A key the list does not use ends the turn without completing it.
+  vs_.key('x');
+  EXPECT_EQ(w.accept(), 0);
+  EXPECT_EQ(last_key_code(), 'x');
+  EXPECT_EQ(w.list_current(2), 1);
 }
 
 TEST_F(WindowChoices, EscBoundToAButtonPressesIt) {
