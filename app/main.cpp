@@ -53,8 +53,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   {
-    // SIGINT, SIGTERM and SIGHUP end the run through the open form's Cancel
-    // and the menu's Quit, so the program ends here as after Quit.
+    // The session also shows the run-time warning for real faults. SIGINT,
+    // SIGTERM and SIGHUP end the run through the open form's Cancel and the
+    // menu's Quit, so the program ends here as after Quit.
     platform::ScreenSession session(terminal);
     drav::InitModuleDrav();
     drav::MainProgram();

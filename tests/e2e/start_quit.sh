@@ -9,6 +9,14 @@ DRAV="$1"
 BUILD="$2"
 source "$(dirname "$0")/lib/tmux.sh"
 
+# Without a terminal: --help and --version answer on standard output; a
+# chosen data folder that does not exist is refused, never created.
+"$DRAV" --help | grep -q -- "--data DIR" || fail "--help"
+"$DRAV" --version | grep -q "^drav " || fail "--version"
+if "$DRAV" --data "$E2E_DIR/missing" </dev/null 2>"$E2E_DIR/err"; then fail "ran on a missing folder"; fi
+grep -q "missing" "$E2E_DIR/err" || fail "no message for a missing folder"
+[ ! -e "$E2E_DIR/missing" ] || fail "--data created the folder"
+
 data="$E2E_DIR/data"
 mkdir -p "$data"
 for f in DRAVDATA.DAT SAYINGS.DAT SETUPS.DAT; do

@@ -174,6 +174,15 @@ TEST_F(MainMenuTest, EscOpensTheQuitMenuAndOnlyItsItemEnds) {
   EXPECT_TRUE(screen.script_done());
 }
 
+TEST_F(MainMenuTest, InterruptEndsTheMenuThroughQuit) {
+  MakeSetups(Settings{"N", "LPT1"});
+  MakeSayings({});
+  screen.interrupt();
+  drav::MainMenu();
+  EXPECT_TRUE(platform::interrupt_requested());
+  EXPECT_TRUE(screen.script_done());
+}
+
 TEST_F(MainMenuTest, HighlightReturnsToTheItemJustUsed) {
   MakeSetups(Settings{"N", "LPT1"});
   MakeSayings({});
