@@ -107,6 +107,14 @@ TEST_F(Viewer, EscWhileLoadingShowsTheLoadedPartAndDoneStillDeletes) {
   EXPECT_FALSE(PreviewExists());
 }
 
+TEST_F(Viewer, AnInterruptClosesTheViewerAndDeletesThePreview) {
+  WritePreview(3);
+  screen_.then([] {}).interrupt();
+  ViewReportFile();
+  EXPECT_TRUE(screen_.script_done());
+  EXPECT_FALSE(PreviewExists());
+}
+
 TEST_F(Viewer, MissingPreviewIsReportedAndNoWindowOpens) {
   std::string box;
   screen_.then([&] { box = screen_.snapshot(); }).key(platform::kEnterKey);
