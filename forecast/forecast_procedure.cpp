@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "forecast/forecast_procedure_preview.h"
 #include "forecast/forecast_procedure_run.h"
 #include "forecast/forecast_report.h"
 #include "forecast/model_globals.h"
@@ -10,10 +9,8 @@
 #include "forecast/report_viewer.h"
 #include "frame/file_guard.h"
 #include "frame/globals.h"
-#include "frame/print_destination.h"
 #include "frame/print_destination_warnings.h"
 #include "frame/records.h"
-#include "frame/file_guard.h"
 #include "platform/screen.h"
 #include "platform/window.h"
 
