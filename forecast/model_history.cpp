@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "forecast/model_derived.h"
-#include "forecast/model_files.h"
 #include "forecast/model_window_fill.h"
 #include "frame/file_guard.h"
 
@@ -12,7 +11,6 @@ namespace drav {
 void MonthlyHistory::Read() {
   records_.clear();
   OpenFileChecked(DravData);
-  const ReadBatch batch(DravData);
   DravData.set_key(DraKNumber);
   while (DravData.next() == 0) records_.push_back(Dra);
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "forecast/model_derived.h"
-#include "forecast/model_files.h"
 #include "forecast/model_window_fill.h"
 #include "frame/file_guard.h"
 #include "frame/records.h"
@@ -33,21 +32,17 @@ WindowLoad LoadForecastData(int16_t month) {
     what_if_count = WhatIf.records_file();
   }
 
-  {
-    const ReadBatch batch(DravData);
+  PositionAtMonth(month);
+  while (load.real_months < kWindowRecords && DravData.previous() == 0) {
+    CopyMonth(++load.real_months, Dra);
+  }
+  if (!what_if) {
     PositionAtMonth(month);
-    while (load.real_months < kWindowRecords && DravData.previous() == 0) {
-      CopyMonth(++load.real_months, Dra);
-    }
-    if (!what_if) {
-      PositionAtMonth(month);
-      DravData.previous();
-    }
+    DravData.previous();
   }
 
   if (what_if_count > 0) {
     load.what_if_expected = static_cast<int>(std::min<long>(what_if_count, kSeriesLength));
-    const ReadBatch batch(WhatIf);
     WhatIf.set_file();
     while (load.what_if_months < load.what_if_expected && WhatIf.previous() == 0) {
       CopyMonth(++load.what_if_months, Wha);
