@@ -59,6 +59,7 @@ class ModelFiles : public ::testing::Test {
     ASSERT_EQ(DravData.open(), 0);
     ASSERT_EQ(WhatIf.open(), 0);
     ForecastSource = kSourceCurrent;
+    platform::clear_fp_faults();  // none left over from an earlier test
   }
   void TearDown() override {
     DravData.close();
