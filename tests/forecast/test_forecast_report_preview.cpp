@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "forecast/forecast_procedure_preview.h"
@@ -20,6 +21,14 @@ TEST(PreviewFile, SmallestFreeNumberIsClaimedPrivately) {
   ASSERT_EQ(::stat("RPT00003.$$$", &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
   EXPECT_EQ(st.st_size, 0);
+}
+
+TEST(PreviewFile, AFolderThatCannotTakeItIsReported) {
+  drav_test::TempFolder folder(true);
+  std::filesystem::remove(folder.path());  // the current directory is gone
+  std::string error;
+  EXPECT_FALSE(drav::CreatePreviewFile(error));
+  EXPECT_NE(error.find("RPT00001.$$$: "), std::string::npos) << error;
 }
 
 }  // namespace

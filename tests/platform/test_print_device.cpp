@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -105,6 +107,22 @@ TEST(PrintDevice, FifoWithoutReaderIsAParallelPrinterNotReady) {
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   ScopedEnv env("DRAV_PORT_LPT1", fifo);
   EXPECT_FALSE(platform::device_ready("LPT1"));
+}
+
+TEST(PrintDevice, APortThatStopsTakingOutputFailsInsteadOfHanging) {
+  drav_test::TempFolder folder;
+  std::string fifo = (folder.path() / "ttyS0").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);  // attached, but never reads
+  ASSERT_GE(reader, 0);
+  ScopedEnv env("DRAV_PORT_COM1", fifo);
+  std::string error;
+  auto port = platform::open_print_device("COM1", error);
+  ASSERT_TRUE(port) << error;
+  EXPECT_FALSE(port->write(std::string(1 << 20, 'x'), error));
+  EXPECT_NE(error.find("does not accept output"), std::string::npos) << error;
+  port->close(error);
+  ::close(reader);
 }
 
 TEST(PrintDevice, DefaultPrinterRunsThePrintCommandWithTheReportOnItsInput) {
