@@ -223,7 +223,7 @@ TEST_F(MainMenuTest, MissingSetupsShowsNoWelcomeWindow) {
       testing::ExitedWithCode(1), "^none");
 }
 
-TEST_F(MainMenuTest, EveryStartEmptiesWhatIf) {
+TEST_F(MainMenuTest, EveryStartEmptiesWhatIfAndNamesTheInstalledHelpFile) {
   MakeSetups(Settings{"N", "LPT1"});
   MakeSayings({});
   ASSERT_EQ(drav::WhatIf.create(), 0);
@@ -238,6 +238,7 @@ TEST_F(MainMenuTest, EveryStartEmptiesWhatIf) {
   drav::MainProgram();
   ASSERT_EQ(drav::WhatIf.open(), 0);
   EXPECT_EQ(drav::WhatIf.records_file(), 0);
+  EXPECT_EQ(platform::help_file(), DRAV_BINARY_DIR "/share/DRAV.HLP");
 }
 
 TEST(MainMenuBar, EntriesAndTheirHelpTopics) {
