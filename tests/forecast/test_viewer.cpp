@@ -125,12 +125,20 @@ TEST_F(Viewer, MissingPreviewIsReportedAndNoWindowOpens) {
 
 TEST_F(Viewer, PrintWithoutAProcedureForItsKindClosesAndDeletes) {
   // A kind with no procedure to re-run: Print only closes the preview.
+  // Its key, a click on it and the focus moving onto it all print.
   ReportKind = 9;
-  WritePreview(3);
-  screen_.key(alt_key('P'));
-  ViewReportFile();
-  EXPECT_TRUE(screen_.script_done());
-  EXPECT_FALSE(PreviewExists());
+  for (int way = 0; way < 3; ++way) {
+    WritePreview(3);
+    platform::VirtualScreen screen;
+    platform::ScreenSession session(screen);
+    screen.then([] {});
+    if (way == 0) screen.key(alt_key('P'));
+    if (way == 1) screen.click(24, 12);
+    if (way == 2) screen.key(platform::kTabKey);  // from the list to Print
+    ViewReportFile();
+    EXPECT_TRUE(screen.script_done()) << way;
+    EXPECT_FALSE(PreviewExists()) << way;
+  }
   ReportKind = kReportKindForecast;
 }
 
