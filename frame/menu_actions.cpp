@@ -4,6 +4,7 @@
 #include "forecast/historical_picker.h"
 #include "forecast/model_globals.h"
 #include "forecast/trading_history.h"
+#include "maintenance/monthly_data_list.h"
 #include "platform/keys.h"
 #include "platform/screen.h"
 
@@ -12,7 +13,7 @@ namespace drav {
 namespace {
 
 // The procedures of later subsystems, each set here once it is built.
-constexpr MenuProcedure kBrowseMonthlyData = nullptr;           // monthly data list
+constexpr MenuProcedure kBrowseMonthlyData = BrowseMonthlyData;  // monthly data list
 constexpr MenuProcedure kBaselineDialog = nullptr;              // index rebase
 constexpr MenuProcedure kMakeAsciiFile = nullptr;               // text export
 constexpr MenuProcedure kRunCurrentForecast = RunCurrentForecast;  // current forecast

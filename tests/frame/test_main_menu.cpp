@@ -165,7 +165,7 @@ TEST_F(MainMenuTest, EscOpensTheQuitMenuAndOnlyItsItemEnds) {
   MakeSetups(Settings{"N", "LPT1"});
   MakeSayings({});
   screen.key(kEscKey).then([&] { EXPECT_TRUE(Showing("OK to Quit?")); });
-  screen.key(kEscKey).key(alt_key('E')).then([&] {
+  screen.key(kEscKey).key(alt_key('B')).then([&] {
     // Still running after another item was chosen.
     EXPECT_TRUE(Showing("Welcome to the Tamsel"));
   });
@@ -186,15 +186,16 @@ TEST_F(MainMenuTest, InterruptEndsTheMenuThroughQuit) {
 TEST_F(MainMenuTest, HighlightReturnsToTheItemJustUsed) {
   MakeSetups(Settings{"N", "LPT1"});
   MakeSayings({});
-  // "Edit Data" (not built yet) does nothing; the menu comes back on it.
-  screen.key(alt_key('E')).then([&] {
-    ASSERT_TRUE(Showing("Edit Data"));
-    EXPECT_NE(AttrOf("Edit Data"), AttrOf("Add New Data"));
+  // "Adjust File to New Baseline" (not built yet) does nothing; the menu
+  // comes back on it.
+  screen.key(alt_key('B')).then([&] {
+    ASSERT_TRUE(Showing("Adjust File to New Baseline"));
+    EXPECT_NE(AttrOf("Adjust File to New Baseline"), AttrOf("Add New Data"));
   });
   screen.key(alt_key('M')).then([&] {
     ASSERT_TRUE(Showing("Make ASCII Data File"));
-    EXPECT_NE(AttrOf("Make ASCII Data File"), AttrOf("Edit Data"));
-    EXPECT_EQ(AttrOf("Edit Data"), AttrOf("Add New Data"));
+    EXPECT_NE(AttrOf("Make ASCII Data File"), AttrOf("Adjust File to New Baseline"));
+    EXPECT_EQ(AttrOf("Adjust File to New Baseline"), AttrOf("Add New Data"));
   });
   screen.key(alt_key('K'));
   drav::MainMenu();

@@ -1,0 +1,123 @@
+// The monthly data list on the virtual screen over fixture files.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "frame/globals.h"
+#include "maintenance/monthly_data_list.h"
+#include "monthly_fixture.h"
+#include "platform/keys.h"
+#include "platform/screen.h"
+#include "platform/virtual_screen.h"
+
+namespace drav {
+namespace {
+
+using platform::alt_key;
+using platform::kEnterKey;
+using platform::kEscKey;
+
+class MonthlyList : public test::MonthlyFile {
+ protected:
+  // "Add New Data": Ins first, then the list.
+  void AddNewData() {
+    platform::push_key(platform::kInsKey);
+    BrowseMonthlyData();
+  }
+  std::string Row(int screen_row) const {
+    std::string row = screen_.row(screen_row);
+    for (std::size_t at; (at = row.find("│")) != std::string::npos;) row.replace(at, 3, "|");
+    return row;
+  }
+
+  platform::VirtualScreen screen_;
+  platform::ScreenSession session_{screen_};
+};
+
+TEST_F(MonthlyList, NewestMonthFirstDownToTheFirstMonth) {
+  AddMonths(1, 312);
+  screen_.then([&] {
+    EXPECT_EQ(Row(4).substr(0, 14), " 312|1990|Dec|");
+    EXPECT_EQ(Row(5).substr(0, 14), " 311|1990|Nov|");
+    // CPI and unemployment of the two newest months are entered later.
+    EXPECT_EQ(Row(4).substr(65, 13), "  0.00|  0.00");
+    EXPECT_EQ(Row(5).substr(65, 13), "  0.00|  0.00");
+    EXPECT_EQ(Row(6).substr(65, 13), "360.00|  6.10");
+  });
+  screen_.key(platform::kCtrlPgDnKey);
+  screen_.then([&] { EXPECT_EQ(Row(20).substr(0, 14), "   1|1965|Jan|"); });
+  screen_.key(kEscKey);
+  BrowseMonthlyData();
+  EXPECT_TRUE(screen_.script_done());
+}
+
+TEST_F(MonthlyList, AddNewDataOpensTheFormAtOnceAndCancelKeepsTheList) {
+  AddMonths(1, 312);
+  screen_.then([&] {
+    EXPECT_NE(screen_.snapshot().find("Record will be added"), std::string::npos);
+    EXPECT_EQ(screen_.text_at(4, 24, 27), " 313");
+  });
+  screen_.key(kEscKey);  // cancels the form
+  screen_.then([&] {
+    EXPECT_EQ(Row(4).substr(0, 14), " 312|1990|Dec|");
+    EXPECT_EQ(DravData.records_file(), 312);
+  });
+  screen_.key(kEscKey);  // leaves the list
+  AddNewData();
+  EXPECT_TRUE(screen_.script_done());
+}
+
+TEST_F(MonthlyList, AddedMonthShowsAtTheTopWithItsLagInXMinusTwo) {
+  AddMonths(1, 312);
+  for (const char* v : {"420", "6.1", "3.2", "6.4", "2.8", "12.5", "515", "361.5", "6.2"}) {
+    screen_.type(v).key(kEnterKey);
+  }
+  screen_.key(alt_key('O'));
+  screen_.then([&] {
+    EXPECT_EQ(Row(4).substr(0, 14), " 313|1991|Jan|");
+    EXPECT_EQ(Row(6).substr(0, 14), " 311|1990|Nov|");
+    EXPECT_EQ(Row(6).substr(65, 13), "361.50|  6.20");
+  });
+  screen_.key(kEscKey);
+  AddNewData();
+  EXPECT_EQ(DravData.records_file(), 313);
+}
+
+TEST_F(MonthlyList, EmptyFileOpensExactlyOneFormForJanuary1965) {
+  screen_.then([&] {
+    EXPECT_EQ(screen_.text_at(4, 24, 42), "   1      Jan  1965");
+  });
+  screen_.key(kEscKey);  // cancelling the first form closes the list
+  AddNewData();
+  EXPECT_TRUE(screen_.script_done());
+  EXPECT_EQ(DravData.records_file(), 0);
+}
+
+TEST_F(MonthlyList, ChangeAfterPrintEditsTheHighlightedMonth) {
+  AddMonths(1, 312);
+  PrintDestination.assign_cut("FILE");
+  screen_.keys({platform::kDownKey, platform::kDownKey});  // month 310
+  screen_.key(alt_key('P'));
+  screen_.type("1").key(kEnterKey).type("5").key(kEnterKey).key(alt_key('O'));
+  // Back in the list (keys typed while printing would be dropped).
+  screen_.then([&] { EXPECT_EQ(Row(6).substr(0, 5), " 310|"); });
+  screen_.key(alt_key('C'));
+  screen_.then([&] {
+    EXPECT_NE(screen_.snapshot().find("Record will be changed"), std::string::npos);
+    EXPECT_EQ(screen_.text_at(4, 24, 27), " 310");
+  });
+  screen_.key(kEscKey).key(kEscKey);
+  BrowseMonthlyData();
+  PrintDestination.clear();
+  EXPECT_TRUE(screen_.script_done());
+}
+
+TEST_F(MonthlyList, InterruptWhileAddingLeavesNoNewMonth) {
+  AddMonths(1, 312);
+  screen_.type("420").key(kEnterKey).interrupt();
+  AddNewData();
+  EXPECT_EQ(DravData.records_file(), 312);
+}
+
+}  // namespace
+}  // namespace drav
