@@ -123,6 +123,18 @@ TEST_F(ForecastPrint, ADeviceThatCannotBeOpenedIsReportedAndNothingIsPrinted) {
   EXPECT_FALSE(AnyPreview());
 }
 
+TEST_F(ForecastPrint, HistoricalPrintReRunsTheSameMonth) {
+  ForecastSource = kSourceHistorical;
+  DestinationChosen = 0;
+  Dra.NUMBER = 336;
+  screen_.then(Loaded()).key(alt_key('P')).then(Loaded()).key(alt_key('D'));
+  ComputeForecast();
+  EXPECT_TRUE(screen_.script_done());
+  std::string file = ReadAll("DATAFILE.TXT");
+  EXPECT_EQ(Count(file, "Dec 1992   QUANTIVALER MODEL FORECAST     Historical Forecast"), 2) << file;
+  EXPECT_FALSE(AnyPreview());
+}
+
 TEST_F(ForecastPrint, UnknownHistoricalMonthMakesNoReport) {
   ForecastSource = kSourceHistorical;
   DestinationChosen = 0;
