@@ -1,6 +1,9 @@
 // The data printout through its selection window, to the FILE destination.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -104,6 +107,19 @@ TEST_F(DataPrintout, OkAtOnceAndHighBeyondTheNewestMonth) {
   EXPECT_EQ(DetailLines(Printed()), 8);  // 305 to 312, the newest
 }
 
+TEST_F(DataPrintout, TwoHundredMonthsFillFourPages) {
+  TypeRange("1", "200");
+  screen_.key(platform::alt_key('O'));
+  PrintDataReport();
+  const std::string printed = Printed();
+  EXPECT_EQ(DetailLines(printed), 200);
+  // 51 months a page: 4 header lines, 51 details, 3 footer lines.
+  EXPECT_EQ(std::count(printed.begin(), printed.end(), '\f'), 4);
+  EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 4 * 57);
+  EXPECT_NE(printed.find("Page     4\r\n\f"), std::string::npos);
+  EXPECT_EQ(printed.find("Page     5"), std::string::npos);
+}
+
 TEST_F(DataPrintout, EscStopsPrintingAndCompletesThePage) {
   TypeRange("1", "312");
   screen_.key(platform::alt_key('O'));
@@ -113,6 +129,23 @@ TEST_F(DataPrintout, EscStopsPrintingAndCompletesThePage) {
   const std::string printed = Printed();
   EXPECT_EQ(DetailLines(printed), 1);
   EXPECT_EQ(printed.substr(printed.size() - 13), "Page     1\r\n\f");
+}
+
+TEST_F(DataPrintout, PrinterOffLineIsWarnedAboutAndNothingPrinted) {
+  PrintDestination.assign_cut("LPT2");
+  ::setenv("DRAV_PORT_LPT2", "/nonexistent-dir/lpt2", 1);
+  TypeRange("301", "312");
+  screen_.key(platform::alt_key('O'));
+  screen_.then([&] {
+    const std::string shown = screen_.snapshot();
+    EXPECT_NE(shown.find("The Printer is OffLine!"), std::string::npos);
+    EXPECT_NE(shown.find("Please Correct the Situation!"), std::string::npos);
+  });
+  screen_.key(kEnterKey);
+  PrintDataReport();
+  ::unsetenv("DRAV_PORT_LPT2");
+  EXPECT_TRUE(screen_.script_done());
+  EXPECT_FALSE(std::ifstream("/nonexistent-dir/lpt2").good());
 }
 
 TEST_F(DataPrintout, CancelPrintsNothing) {
