@@ -21,24 +21,30 @@ Real BondPrice(Real coupon, Real yield, int periods) {
   return price + (coupon + Real(1)) / real_pow(yield, Real(periods));
 }
 
-ExpectedReturns ExpectedAssetReturns(const ReturnInputs& in) {
-  ExpectedReturns out;
-  out.AssetReturn[kStocks] =
+AssetValues ExpectedAnnualReturns(const ReturnInputs& in) {
+  AssetValues out{};
+  out[kStocks] =
       static_cast<double>(AnnualTrend(in.SP1, in.SP3, in.SP6, in.SP12) * Real(100) + in.DV1);
 
   const Real c = in.TB1 / Real(200);
   const Real y = (AnnualTrend(in.TB1, in.TB3, in.TB6, in.TB12) + Real(1)) * c + Real(1);
-  out.AssetReturn[kBonds] = static_cast<double>((BondPrice(c, y, 58) - Real(1)) * Real(100) + in.TB1);
+  out[kBonds] = static_cast<double>((BondPrice(c, y, 58) - Real(1)) * Real(100) + in.TB1);
 
   const Real value_then = Real(100) / real_pow(y, Real(58));
   const Real price_now = Real(100) / real_pow(c + Real(1), Real(60));
-  out.AssetReturn[kZeroCoupon] = static_cast<double>((value_then / price_now - Real(1)) * Real(100));
+  out[kZeroCoupon] = static_cast<double>((value_then / price_now - Real(1)) * Real(100));
 
   const Real d = (in.TBL1 + in.TBL3 + in.TBL6 + in.TBL12) / Real(4);
-  out.AssetReturn[kTBills] = static_cast<double>(d / (Real(100) - d) * Real(100));
+  out[kTBills] = static_cast<double>(d / (Real(100) - d) * Real(100));
 
-  out.AssetReturn[kGold] = static_cast<double>(AnnualTrend(in.G1, in.G3, in.G6, in.G12) * Real(100));
+  out[kGold] = static_cast<double>(AnnualTrend(in.G1, in.G3, in.G6, in.G12) * Real(100));
+  return out;
+}
 
+ExpectedReturns ExpectedAssetReturns(const ReturnInputs& in) {
+  ExpectedReturns out;
+  out.AssetReturn = ExpectedAnnualReturns(in);
+  const Real c = in.TB1 / Real(200);
   const Real y3 = (Real(4) * (in.TB3 / in.TB1 - Real(1)) + Real(1)) * c + Real(1);
   out.BondPriceChange3 = static_cast<double>((BondPrice(c, y3, 58) - Real(1)) * Real(100));
   return out;

@@ -29,6 +29,9 @@ struct ExpectedReturns {
 // The return formulas; no side effects.
 ExpectedReturns ExpectedAssetReturns(const ReturnInputs& in);
 
+// The five expected returns alone (without BondPriceChange3).
+AssetValues ExpectedAnnualReturns(const ReturnInputs& in);
+
 // Risk (standard deviation, %) of each asset class for the base-month
 // T-bond rate TB1 and T-bill rate TBL1.
 AssetValues AssetRisks(platform::Real TB1, platform::Real TBL1);

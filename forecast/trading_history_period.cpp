@@ -57,7 +57,7 @@ Real ActualSixMonthReturn(uint8_t asset, const PeriodMonthValues& m) {
 }
 
 void SimulateTradingPeriod(TradingPeriodRow& row, const PeriodMonthValues& months, bool complete) {
-  row.asset = ChooseTradingAsset(ExpectedAssetReturns(ReturnInputsFromModel()).AssetReturn);
+  row.asset = ChooseTradingAsset(ExpectedAnnualReturns(ReturnInputsFromModel()));
 
   row.valued = complete;
   if (!complete) return;
