@@ -77,8 +77,8 @@ void PrintDataReport() {
   DravData.set_key_at(DraKNumber);
   // The progress window opens over the selection window, which closes when
   // this returns.
-  RunPrintingLoop(report, device,
-                  PrintingWalk{DravData, kDataPrintoutDetail, [&high] { return Dra.NUMBER > high; }});
+  const auto beyond_high = [&high] { return Dra.NUMBER > high; };
+  RunPrintingLoop(report, device, PrintingWalk{DravData, kDataPrintoutDetail, beyond_high});
 }
 
 }  // namespace drav

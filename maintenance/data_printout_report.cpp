@@ -16,7 +16,9 @@ template <int P, int D>
 std::function<std::string()> Shown(const MonthlyRecord& month,
                                    platform::Decimal<P, D> MonthlyRecord::*field,
                                    const char* picture) {
-  return [&month, field, picture] { return platform::format_number((month.*field).value(), picture); };
+  return [&month, field, picture] {
+    return platform::format_number((month.*field).value(), picture);
+  };
 }
 
 // A LONG field of the month in a picture.

@@ -217,7 +217,8 @@ class MonthlyDataForm : public RecordForm {
 
     for (int i = 0; i < kMarketValueCount; ++i) {
       const bool wide = i == 0 || i == kMarketValueCount - 1;  // S&P 500 and gold
-      previous_text_[static_cast<std::size_t>(i)] = PreviousValueText(MarketValue(x1, i), wide ? 7 : 5);
+      previous_text_[static_cast<std::size_t>(i)] =
+          PreviousValueText(MarketValue(x1, i), wide ? 7 : 5);
     }
     cpi_x3_text_ = PreviousValueText(cpi_x3_.value(), 6);
     unemp_x3_text_ = PreviousValueText(unemp_x3_.value(), 5);
