@@ -78,6 +78,7 @@ TEST(ForecastAnalysis, ZeroCouponRiskFloorsTheRateAtFive) {
 }
 
 TEST(ForecastAnalysis, ADivisionByZeroIsReportedAndNothingIsStored) {
+  platform::clear_fp_faults();
   SetUnchangedForecast(0, 35000);
   ForecastFigures figures;
   const platform::FpFaults faults = AnalyseForecast(figures, AssetMaxima{10, 100, 100, 50});
