@@ -14,12 +14,6 @@ void Warn(const std::array<std::string, 3>& lines) {
 
 }  // namespace
 
-void SetPrintDestinationFromSettings(std::string_view stored) {
-  bool refused = false;
-  PrintDestination.assign_cut(AcceptedPrintDestination(stored, refused));
-  if (refused) Warn(RefusedDestinationLines(stored));
-}
-
 bool PrinterReadyOrWarn(std::string_view device_name, OfflineWording wording) {
   if (!IsParallelPrinter(device_name) || platform::device_ready(device_name)) return true;
   Warn(OfflineWarningLines(wording));

@@ -1,5 +1,5 @@
-// The warnings around printing: a stored destination refused, a parallel
-// printer not ready, a report device that cannot be opened or fails.
+// The warnings around printing: a parallel printer not ready, a report
+// device that cannot be opened or fails.
 #pragma once
 
 #include <string_view>
@@ -8,10 +8,6 @@
 #include "platform/report.h"
 
 namespace drav {
-
-// Sets PrintDestination from a stored SET:DESTINATION; a value that is not
-// an accepted destination is refused with a warning and "LPT1" is used.
-void SetPrintDestinationFromSettings(std::string_view stored);
 
 // The readiness test: for a parallel printer ("LPT" and a digit) that is not
 // ready, the offline warning in `wording` and false; true otherwise.

@@ -27,7 +27,6 @@ class PrintWarnings : public ::testing::Test {
   void TearDown() override {
     ::unsetenv("DRAV_PORT_LPT2");
     ::unsetenv("DRAV_PORT_COM1");
-    PrintDestination.clear();
   }
 };
 
@@ -52,16 +51,6 @@ TEST_F(PrintWarnings, SerialPortsFilesAndTheDefaultPrinterAreNotTested) {
     EXPECT_EQ(Warning([&] { ready = PrinterReadyOrWarn(device, OfflineWording::Listing); }), "") << device;
     EXPECT_TRUE(ready) << device;
   }
-}
-
-TEST_F(PrintWarnings, AStoredDestinationIsTakenOrRefusedForLpt1) {
-  EXPECT_EQ(Warning([] { SetPrintDestinationFromSettings("COM3  "); }), "");
-  EXPECT_EQ(PrintDestination.view(), "COM3");
-  EXPECT_EQ(Warning([] { SetPrintDestinationFromSettings("      "); }), "");
-  EXPECT_EQ(PrintDestination.view(), "");
-  std::string refused = Warning([] { SetPrintDestinationFromSettings("../x"); });
-  EXPECT_NE(refused.find("Unknown print destination \"../x\""), std::string::npos) << refused;
-  EXPECT_EQ(PrintDestination.view(), "LPT1");
 }
 
 }  // namespace
