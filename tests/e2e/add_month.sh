@@ -2,6 +2,7 @@
 # End to end: "Add New Data" on the shipped data opens the list with the form
 # for July 2026; the typed values are stored with Ok; the list then shows
 # July 2026 at the top, and the CPI typed on its form is in May 2026's row.
+# A termination while the next month's form is open leaves no new month.
 # Usage: add_month.sh PATH-TO-DRAV BUILD-DIR
 set -euo pipefail
 DRAV="$1"
@@ -49,6 +50,37 @@ grep -q '^ 737│2026│May│.*│336.50│  4.30' <<<"$may" || fail "May 2026 
 
 tmux_keys Escape
 tmux_wait_for "Data Entry" 5 || fail "Exit did not return to the menu"
+
+# A termination while the form for the next month is open discards that
+# month: the form takes its Cancel path, then the program ends.
+tmux_keys Escape
+tmux_keys M-d M-a
+tmux_wait_for "Record will be added" 10 || fail "Add New Data did not open the form again"
+grep -q ' 740 *Aug *2026' <<<"$(tmux_screen | sed -n '4p')" || fail "the second form is not for August 2026"
+pid="$(tmux_program_pid)"
+[ -n "$pid" ] || fail "the program's process was not found"
+kill -TERM "$pid"
+tmux_wait_exit 15 || fail "the program did not end after SIGTERM"
+[ "$(tmux_exit_status)" = 0 ] || fail "exit status $(tmux_exit_status) after SIGTERM, expected 0"
+
+tmux_stop
+tmux_start "$DRAV" --data "$data"
+deadline=$((SECONDS + 15))
+until grep -qF -e "Welcome to the Tamsel" -e "Hit any Key or Click the Mouse" <<<"$(tmux_screen)"; do
+  [ $SECONDS -lt $deadline ] || fail "the program did not start again"
+  sleep 0.1
+done
+if tmux_wait_for "Hit any Key or Click the Mouse to Continue" 0; then
+  tmux_keys Space
+fi
+tmux_wait_for "Data Entry" 5 || fail "no menu bar after the restart"
+tmux_keys M-d M-e
+tmux_wait_for "Unemp" 10 || fail "Edit Data did not open the list"
+grep -q '^ 739│2026│Jul│7500.00' <<<"$(tmux_screen | sed -n '4p')" ||
+  fail "July 2026 is not the newest month after the restart: $(tmux_screen | sed -n '4p')"
+tmux_keys Escape
+tmux_wait_for "Data Entry" 5 || fail "Exit did not return to the menu"
+
 # The menu comes back on the item just used: Esc closes its drop-down first.
 tmux_keys Escape
 if ! tmux_wait_for "OK to Quit?" 2; then
