@@ -124,7 +124,7 @@ class MonthlyDataForm : public RecordForm {
       WarningLines.Set(std::string(kMarketValueLabels[static_cast<std::size_t>(*zero)]) +
                            " is 0.",
                        "Every market value of the month is needed:",
-                       "type it in, or Cancel the new month.");
+                       "type it in, or press Cancel.");
       ShowWarning();
       window().select(kMonthlyFormFirstEntry + *zero);
       return false;
