@@ -83,7 +83,7 @@ std::optional<InputEvent> device_event(std::optional<std::chrono::milliseconds> 
 
 bool key_waiting() {
   ScreenSession& s = session();
-  if (!s.type_ahead.empty() || !s.lookahead.empty()) return true;
+  if (!s.type_ahead.empty() || !s.lookahead.empty() || s.interrupted) return true;
   if (std::optional<InputEvent> e = device_event(std::chrono::milliseconds(0))) {
     s.lookahead.push_back(*e);
     return true;

@@ -84,7 +84,8 @@ void clear_screen(uint8_t attr = kAttrNormal);
 void push_key(KeyCode key);
 
 // True when a key is waiting (in the type-ahead or at the device). A mouse
-// click waiting counts too. Never waits.
+// click waiting counts too, and so does an interrupt (the turn that follows
+// ends as Esc). Never waits.
 bool key_waiting();
 
 // Waits for a key and returns it (also the last key code). Mouse clicks are
@@ -105,9 +106,10 @@ InputEvent next_input_event();
 
 // SIGINT, SIGTERM or SIGHUP has arrived. From then on every accept turn ends
 // at once as if Esc were pressed (a menu chooses its way out), key reads
-// return Esc and message boxes close by themselves, so that the program
-// leaves through its own Cancel and Quit paths. A program that has not
-// ended after kInterruptTurnLimit further turns is halted.
+// return Esc, key_waiting() is true and message boxes and help close by
+// themselves, so that the program leaves through its own Cancel and Quit
+// paths. A program still running after kInterruptTurnLimit further turns
+// (a window that Esc cannot leave) is halted with exit code 130.
 bool interrupt_requested();
 inline constexpr int kInterruptTurnLimit = 500;
 

@@ -118,6 +118,30 @@ TEST_F(ScreenServices, WaitForKeyOrClickConsumesOneEvent) {
   EXPECT_FALSE(key_waiting());
 }
 
+TEST_F(ScreenServices, MarksAreWrittenOnTheScreenAndClippedAtItsEdges) {
+  screen_buffer().write(5, 70, "...........", 0x1F);
+  show_at(5, 79, "###");
+  show_at(26, 1, "#");
+  show_at(5, 0, "++");
+  show_at(6, 1, "x", 0x4F);
+  present_screen();
+  EXPECT_EQ(vs_.text_at(5, 70, 80), ".........##");
+  EXPECT_EQ(vs_.text_at(5, 1, 2), "+ ");
+  EXPECT_EQ(vs_.attr_at(5, 80), 0x1F);  // a mark keeps the cell's colour
+  EXPECT_EQ(vs_.attr_at(6, 1), 0x4F);
+}
+
+TEST_F(ScreenServices, AfterAnInterruptKeyReadsEndAtOnce) {
+  vs_.interrupt();
+  EXPECT_EQ(read_key(), kEscKey);
+  EXPECT_TRUE(interrupt_requested());
+  EXPECT_TRUE(key_waiting());
+  wait_for_key_or_click();
+  EXPECT_EQ(last_key_code(), kEscKey);
+  message_box("closes by itself");
+  EXPECT_TRUE(vs_.script_done());
+}
+
 TEST_F(ScreenServices, BeepRingsTheBell) {
   beep(1200, 16);
   beep();
