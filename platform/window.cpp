@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "platform/calendar.h"
 #include "platform/help.h"
 #include "platform/screen.h"
 
@@ -53,24 +52,6 @@ bool is_movement_key(KeyCode k) {
     default:
       return false;
   }
-}
-
-std::optional<int32_t> parse_time_entry(std::string_view text) {
-  int h = 0, m = 0, part = 0, digits = 0;
-  bool any = false;
-  for (char c : text) {
-    if (c == ' ') continue;
-    if (c == ':') {
-      if (++part > 1) return std::nullopt;
-      digits = 0;
-      continue;
-    }
-    if (c < '0' || c > '9' || ++digits > 2) return std::nullopt;
-    any = true;
-    (part == 0 ? h : m) = (part == 0 ? h : m) * 10 + (c - '0');
-  }
-  if (!any) return 0;
-  return time_number(h, m, 0);
 }
 
 }  // namespace
@@ -227,7 +208,7 @@ void Window::display() {
 
 void Window::display(int n) {
   if (!open_ || n < 1 || n > field_count()) return;
-  if (edit_.field == n) start_edit(n);  // the variable changed under the typing
+  if (edit_field_ == n) start_edit(n);  // the variable changed under the typing
   draw_field(n);
 }
 
@@ -240,7 +221,7 @@ void Window::enable(int n) {
 void Window::disable(int n) {
   if (n < 1 || n > field_count()) return;
   field(n).enabled = false;
-  if (edit_.field == n) drop_edit();
+  if (edit_field_ == n) drop_edit();
   if (open_) draw_field(n);
 }
 
@@ -263,7 +244,7 @@ int Window::next_focusable(int from, int step) const {
 
 void Window::select(int n) {
   const int old = focus_;
-  if (edit_.field && edit_.field != n) drop_edit();
+  if (edit_field_ && edit_field_ != n) drop_edit();
   if (n == 0) {
     focus_ = 0;
   } else {
@@ -281,7 +262,7 @@ void Window::select(int n) {
 void Window::move_focus(int to) {
   if (to == 0 || to == focus_) return;
   const int old = focus_;
-  if (edit_.field) drop_edit();
+  if (edit_field_) drop_edit();
   focus_ = to;
   focus_arrived_ = to;
   session().focus_field = to;
@@ -317,7 +298,7 @@ int Window::accept() {
     armed_ = 0;
     if (button == focus_ && can_focus(button)) return finish(button);
   }
-  if (focus_ && field(focus_).spec.kind == FieldKind::kEntry && edit_.field != focus_) {
+  if (focus_ && field(focus_).spec.kind == FieldKind::kEntry && edit_field_ != focus_) {
     start_edit(focus_);
   }
   for (;;) {
@@ -351,10 +332,10 @@ int Window::accept() {
 std::optional<int> Window::press_button(int b, bool keep_typing) {
   if (b == focus_) return b;
   int completed = 0;
-  if (edit_.field && !keep_typing) {
+  if (edit_field_ && !keep_typing) {
     drop_edit();
-  } else if (edit_.field) {
-    const int entry = edit_.field;
+  } else if (edit_field_) {
+    const int entry = edit_field_;
     if (!commit_edit()) return std::nullopt;
     completed = entry;
   }
@@ -470,160 +451,32 @@ std::optional<int> Window::list_key(int n, KeyCode key) {
   return n;
 }
 
-bool Window::entry_key(KeyCode key) {
-  Edit& e = edit_;
-  if (e.field != focus_) return false;
-  const Field& f = field(e.field);
-  std::string next = e.buffer;
-  std::size_t cursor = e.cursor;
-  switch (key) {
-    case kLeftKey: if (cursor > 0) --cursor; e.fresh = false; break;
-    case kRightKey: if (cursor < next.size()) ++cursor; e.fresh = false; break;
-    case kHomeKey: cursor = 0; e.fresh = false; break;
-    case kEndKey: cursor = next.size(); e.fresh = false; break;
-    case kInsKey: e.insert = !e.insert; e.fresh = false; return true;
-    case kBackspaceKey:
-      if (e.fresh) {
-        next.clear();
-        cursor = 0;
-      } else if (cursor > 0) {
-        next.erase(cursor - 1, 1);
-        --cursor;
-      }
-      e.fresh = false;
-      break;
-    case kDelKey:
-      if (e.fresh) {
-        next.clear();
-        cursor = 0;
-      } else if (cursor < next.size()) {
-        next.erase(cursor, 1);
-      }
-      e.fresh = false;
-      break;
-    default:
-      if (!is_printable_key(key)) return false;
-      if (e.fresh) {
-        next.clear();
-        cursor = 0;
-        e.fresh = false;
-      }
-      if (e.insert || cursor >= next.size()) next.insert(cursor, 1, static_cast<char>(key));
-      else next[cursor] = static_cast<char>(key);
-      ++cursor;
-      if (!edit_acceptable(f, next)) {
-        session().display.bell();
-        return true;
-      }
-      break;
+void Window::entry_key(KeyCode key) {
+  if (edit_field_ != focus_) return;
+  switch (editor_.key(key)) {
+    case EntryEditor::KeyResult::kEdited: draw_field(edit_field_); break;
+    case EntryEditor::KeyResult::kRefused: session().display.bell(); break;
+    case EntryEditor::KeyResult::kIgnored: break;
   }
-  e.buffer = next;
-  e.cursor = cursor;
-  draw_field(e.field);
-  return true;
-}
-
-bool Window::edit_acceptable(const Field& f, const std::string& buffer) const {
-  const Picture& p = *f.picture;
-  switch (p.kind) {
-    case PictureKind::text:
-      return static_cast<int>(buffer.size()) <= p.width;
-    case PictureKind::number: {
-      if (static_cast<int>(buffer.size()) > p.width) return false;
-      if (buffer == "-" || buffer == "." || buffer == "-.") return p.sign || buffer == ".";
-      return parse_number_entry(buffer, p).has_value();
-    }
-    case PictureKind::pattern:
-      return fill_pattern(buffer, p).has_value();
-    case PictureKind::date:
-      if (buffer.size() > 10) return false;
-      for (char c : buffer) {
-        if (!((c >= '0' && c <= '9') || c == '/' || c == ' ')) return false;
-      }
-      return true;
-    case PictureKind::time:
-      if (buffer.size() > 5) return false;
-      for (char c : buffer) {
-        if (!((c >= '0' && c <= '9') || c == ':' || c == ' ')) return false;
-      }
-      return true;
-  }
-  return false;
 }
 
 void Window::start_edit(int n) {
-  const Field& f = field(n);
-  edit_ = Edit{};
-  edit_.field = n;
-  const Picture& p = *f.picture;
-  switch (p.kind) {
-    case PictureKind::number: {
-      const RoundedDecimal r = round_real(f.var.number(), p.places);
-      edit_.buffer = r.status == StoreStatus::ok && r.scaled != 0 ? decimal_text(r.scaled, p.places) : "";
-      if (static_cast<int>(edit_.buffer.size()) > p.width) edit_.buffer.clear();
-      break;
-    }
-    case PictureKind::text: {
-      edit_.buffer = std::string(trim_right(f.var.text()));
-      if (static_cast<int>(edit_.buffer.size()) > p.width) edit_.buffer.resize(p.width);
-      break;
-    }
-    case PictureKind::pattern: {
-      // The typed slots of the held form.
-      const std::string held = f.var.text();
-      for (std::size_t i = 0; i < p.pattern.size() && i < held.size(); ++i) {
-        if (p.pattern[i] == '#' && held[i] >= '0' && held[i] <= '9') edit_.buffer.push_back(held[i]);
-      }
-      break;
-    }
-    case PictureKind::date:
-    case PictureKind::time: {
-      std::string shown = field_text(f);
-      std::size_t a = shown.find_first_not_of(' ');
-      edit_.buffer = a == std::string::npos ? "" : shown.substr(a);
-      break;
-    }
-  }
-  edit_.cursor = edit_.buffer.size();
+  editor_ = EntryEditor(*field(n).picture, field(n).var);
+  edit_field_ = n;
 }
 
 bool Window::commit_edit() {
-  if (!edit_.field) return true;
-  Field& f = field(edit_.field);
-  const Picture& p = *f.picture;
-  const std::string& typed = edit_.buffer;
-  bool ok = false;
-  switch (p.kind) {
-    case PictureKind::number: {
-      std::string_view t = typed;
-      if (t.find_first_not_of(" -.") == std::string_view::npos) {
-        ok = f.var.set_scaled(0, p.places);
-      } else if (std::optional<int64_t> v = parse_number_entry(t, p)) {
-        ok = f.var.set_scaled(*v, p.places);
-      }
-      break;
-    }
-    case PictureKind::text: ok = f.var.set_text(typed); break;
-    case PictureKind::pattern:
-      if (std::optional<std::string> held = fill_pattern(typed, p)) ok = f.var.set_text(*held);
-      break;
-    case PictureKind::date:
-      if (std::optional<int32_t> d = parse_date_text(typed)) ok = f.var.set_scaled(*d, 0);
-      break;
-    case PictureKind::time:
-      if (std::optional<int32_t> t = parse_time_entry(typed)) ok = f.var.set_scaled(*t, 0);
-      break;
-  }
-  if (!ok) return false;
-  const int n = edit_.field;
-  edit_ = Edit{};
+  if (!edit_field_) return true;
+  const int n = edit_field_;
+  if (!editor_.commit(field(n).var)) return false;
+  edit_field_ = 0;
   draw_field(n);
   return true;
 }
 
 void Window::drop_edit() {
-  const int n = edit_.field;
-  edit_ = Edit{};
+  const int n = edit_field_;
+  edit_field_ = 0;
   if (n && open_) draw_field(n);
 }
 
@@ -658,8 +511,8 @@ std::optional<int> Window::handle_click(const InputEvent& e) {
     case FieldKind::kEntry: {
       if (n == focus_) return std::nullopt;
       int completed = 0;
-      if (edit_.field) {
-        const int entry = edit_.field;
+      if (edit_field_) {
+        const int entry = edit_field_;
         if (!commit_edit()) {
           s.display.bell();
           return std::nullopt;
@@ -670,7 +523,7 @@ std::optional<int> Window::handle_click(const InputEvent& e) {
       return completed;
     }
     case FieldKind::kRadio: {
-      if (edit_.field && !commit_edit()) return std::nullopt;
+      if (edit_field_ && !commit_edit()) return std::nullopt;
       for (const RadioOption& o : f.spec.options) {
         const int r = top_ + o.row - 1;
         const int c = left_ + o.column - 1;
@@ -683,7 +536,7 @@ std::optional<int> Window::handle_click(const InputEvent& e) {
       return n;
     }
     case FieldKind::kList: {
-      if (edit_.field && !commit_edit()) return std::nullopt;
+      if (edit_field_ && !commit_edit()) return std::nullopt;
       move_focus(n);
       const int row_index = f.top + (e.row - (top_ + f.spec.row - 1));
       MemoryQueue* q = f.var.queue();
@@ -763,13 +616,8 @@ void Window::draw_field(int n) {
     case FieldKind::kEntry:
     case FieldKind::kDisplay: {
       std::string text;
-      if (edit_.field == n) {
-        text = edit_.buffer;
-        text.resize(static_cast<std::size_t>(f.width), ' ');
-        if (f.picture->kind == PictureKind::pattern) {
-          std::optional<std::string> held = fill_pattern(edit_.buffer, *f.picture);
-          text = held ? *held : text;
-        }
+      if (edit_field_ == n) {
+        text = editor_.shown(f.width);
       } else {
         text = field_text(f);
       }
@@ -820,9 +668,9 @@ void Window::draw_field(int n) {
 
 void Window::place_cursor() {
   ScreenBuffer& b = screen_buffer();
-  if (edit_.field && edit_.field == focus_) {
-    const Field& f = field(edit_.field);
-    int offset = static_cast<int>(edit_.cursor);
+  if (edit_field_ && edit_field_ == focus_) {
+    const Field& f = field(edit_field_);
+    int offset = static_cast<int>(editor_.cursor());
     if (offset >= f.width) offset = f.width - 1;
     b.set_cursor(top_ + f.spec.row - 1, left_ + f.spec.column - 1 + offset, true);
   } else {

@@ -71,6 +71,7 @@
 #include <vector>
 
 #include "platform/display.h"
+#include "platform/entry_editor.h"
 #include "platform/field_binding.h"
 #include "platform/keys.h"
 #include "platform/picture.h"
@@ -200,14 +201,6 @@ class Window {
     int top = 0, current = 0;
     bool owner_scrolls = false;
   };
-  struct Edit {
-    int field = 0;           // 0: no entry being edited
-    std::string buffer;      // typed characters (ASCII)
-    std::size_t cursor = 0;
-    bool fresh = true;       // the next printable key replaces the buffer
-    bool insert = true;
-  };
-
   Field& field(int n) { return fields_.at(n - 1); }
   const Field& field(int n) const { return fields_.at(n - 1); }
   bool can_focus(int n) const;
@@ -220,11 +213,10 @@ class Window {
   std::optional<int> press_button(int button, bool keep_typing);
   std::optional<int> list_key(int n, KeyCode key);
   std::optional<int> radio_step(int n, int step);
-  bool entry_key(KeyCode key);
+  void entry_key(KeyCode key);
   void start_edit(int n);
   bool commit_edit();
   void drop_edit();
-  bool edit_acceptable(const Field& f, const std::string& buffer) const;
   int field_at(int row, int column) const;
   int finish(int completed);
 
@@ -243,7 +235,8 @@ class Window {
   int focus_arrived_ = 0;
   int armed_ = 0;  // button pressed by key or click, completed next turn
   int completed_ = 0;
-  Edit edit_;
+  int edit_field_ = 0;  // the entry being typed into, 0: none
+  EntryEditor editor_;
   ScreenBuffer saved_;
 };
 
