@@ -203,13 +203,18 @@ void Window::draw_frame() {
 
 void Window::display() {
   if (!open_) return;
-  for (int n = 1; n <= field_count(); ++n) display(n);
+  for (int n = 1; n <= field_count(); ++n) {
+    if (edit_field_ == n) start_edit(n);  // the variable changed under the typing
+    draw_field(n);
+  }
+  present_screen();
 }
 
 void Window::display(int n) {
   if (!open_ || n < 1 || n > field_count()) return;
-  if (edit_field_ == n) start_edit(n);  // the variable changed under the typing
+  if (edit_field_ == n) start_edit(n);
   draw_field(n);
+  present_screen();
 }
 
 void Window::enable(int n) {

@@ -62,7 +62,8 @@
 //    that can take it; selecting one moves the focus past it.
 //  - F1 shows the help topic of the window (help.h) and the turn goes on.
 //  - Display of the bound variables happens at open() and display(); the
-//    turn redraws only the fields whose focus it changes.
+//    turn redraws only the fields whose focus it changes. The screen is
+//    shown when a turn waits for input and by display().
 #pragma once
 
 #include <initializer_list>
@@ -151,7 +152,9 @@ class Window {
   void close();
   bool is_open() const { return open_; }
 
-  // Redraws every field, or field n, from its variable.
+  // Redraws every field, or field n, from its variable, and shows the
+  // screen at once (so a window that stays up during a long computation is
+  // seen).
   void display();
   void display(int field);
 
