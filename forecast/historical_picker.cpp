@@ -2,19 +2,15 @@
 
 #include "forecast/forecast_procedure.h"
 #include "forecast/model_globals.h"
-#include "frame/file_guard.h"
+#include "frame/record_list.h"
 #include "frame/records.h"
-#include "platform/browse.h"
 #include "platform/keys.h"
-#include "platform/memory_queue.h"
 #include "platform/picture.h"
-#include "platform/screen.h"
 #include "platform/window.h"
 
 namespace drav {
 namespace {
 
-constexpr int kList = 1;
 constexpr int kSelect = 2;
 constexpr int kExit = 3;
 constexpr int kHelp = 4;
@@ -87,102 +83,58 @@ const platform::WindowTemplate& PickerTemplate() {
   return t;
 }
 
-// Runs the forecast for the month in the DRAVDATA buffer; a month without
-// the history the model needs starts none.
-void ForecastBufferMonth() {
-  if (Dra.NUMBER < kFirstForecastMonth) return;
-  ForecastSource = kSourceHistorical;
-  DestinationChosen = 0;
-  ComputeForecast();
-}
-
-class HistoricalPicker {
+// The list protocol with the forecast in place of a form: Enter, a double
+// click and Select (the list's Change button) run it for the highlighted
+// month and come back to the list; Ins is ignored.
+class HistoricalPicker : public RecordList {
  public:
-  HistoricalPicker() : window_(PickerTemplate()), rows_(kRowWidth) { window_.bind({rows_}); }
+  HistoricalPicker() : RecordList(PickerTemplate(), Setup()) {}
 
-  void Run() {
-    OpenFileChecked(DravData);
-    rows_.clear();
-    window_.open();
-    window_.display();
-    browse_.begin(window_, kList);
-    browse_.set_report_focus_moves(true);  // Select acts as the focus arrives
-    while (!leaving_) {
-      if (platform::interrupt_requested()) break;
-      OnEvent(browse_.step(DravData, rows_, DraKRNumber));
-    }
-    browse_.end();
-    rows_.clear();
-    window_.close();
+ protected:
+  std::string FormatRow() override { return HistoricalRowLine(Dra.NUMBER, Dra.YEAR, Dra.MON.view()); }
+
+  // Months without the history the model needs are never listed.
+  bool AcceptRecord() override { return Dra.NUMBER >= kFirstForecastMonth; }
+
+  // SelectHistoricalMonth; a month without the history the model needs (the
+  // cleared buffer of an empty list) starts no forecast.
+  void RunForm() override {
+    if (Dra.NUMBER < kFirstForecastMonth) return;
+    ForecastSource = kSourceHistorical;
+    DestinationChosen = 0;
+    ComputeForecast();
+  }
+
+  // Select reached by moving the focus onto it: the forecast, then the
+  // picker closes.
+  bool OnFocusArriving(int field) override {
+    if (field != kSelect) return false;
+    RunForm();
+    Leave();
+    return true;
+  }
+
+  // No month to pick (an empty file, or only months before April 1970): a
+  // forecast on the cleared buffer would make none, so the picker closes.
+  void OnFileEmpty() override {
+    MarkFileEmpty();
+    Leave();
   }
 
  private:
-  void OnEvent(int event) {
-    switch (event) {
-      case platform::kBrowseRowWanted:
-        browse_.row_line = HistoricalRowLine(Dra.NUMBER, Dra.YEAR, Dra.MON.view());
-        break;
-      case platform::kBrowseFieldCompleted:
-        OnFieldCompleted();
-        break;
-      case platform::kBrowseEmpty:
-        // No month to pick (an empty file, or only months before April
-        // 1970): the list closes without a forecast.
-        DravData.clear();
-        leaving_ = true;
-        break;
-      case platform::kBrowseRecordRead:
-        if (Dra.NUMBER < kFirstForecastMonth) browse_.refuse();
-        break;
-      case platform::kBrowseSetKey:
-      case platform::kBrowseSetKeyAgain:
-        DravData.set_key(DraKRNumber);
-        break;
-      default:
-        break;
-    }
+  static RecordListSetup Setup() {
+    RecordListSetup s;
+    s.file = &DravData;
+    s.key = DraKRNumber;  // newest month first
+    s.row_width = kRowWidth;
+    s.adds_records = false;
+    s.add_button = 0;
+    s.change_button = kSelect;
+    s.exit_button = kExit;
+    s.help_button = kHelp;
+    s.acts_on_focus_moves = true;
+    return s;
   }
-
-  void OnFieldCompleted() {
-    const int completed = platform::completed_field_number();
-    const int arriving = platform::focus_field_number();
-    if (arriving != completed && arriving == kSelect) {
-      ForecastBufferMonth();
-      leaving_ = true;
-      return;
-    }
-    const platform::KeyCode key = platform::last_key_code();
-    switch (completed) {
-      case kList:
-        if (key == platform::kEnterKey || key == platform::kMouseDoubleClickKey) SelectMonth();
-        break;
-      case kSelect:
-        platform::set_last_key_code(platform::kEnterKey);
-        SelectMonth();
-        break;
-      case kExit:
-        leaving_ = true;
-        break;
-      case kHelp:
-        platform::push_key(platform::kHelpKey);
-        window_.display();
-        break;
-      default:
-        if (key == platform::kEscKey) leaving_ = true;
-        break;
-    }
-  }
-
-  // SelectHistoricalMonth: the forecast, then the focus back on the list.
-  void SelectMonth() {
-    ForecastBufferMonth();
-    window_.select(kList);
-  }
-
-  platform::Window window_;
-  platform::MemoryQueue rows_;
-  platform::BrowseEngine browse_;
-  bool leaving_ = false;
 };
 
 }  // namespace

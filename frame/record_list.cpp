@@ -23,6 +23,7 @@ void RecordList::Run() {
   window_.open();
   window_.display();
   browse_.begin(window_);
+  browse_.set_report_focus_moves(setup_.acts_on_focus_moves);
   browse_begun_ = true;
 
   while (!leaving_) {
@@ -62,6 +63,10 @@ void RecordList::OpenListFile() { OpenFileChecked(file()); }
 
 void RecordList::OnFieldCompleted() {
   const int field = platform::completed_field_number();
+  if (setup_.acts_on_focus_moves) {
+    const int arriving = platform::focus_field_number();
+    if (arriving != field && OnFocusArriving(arriving)) return;
+  }
   const platform::KeyCode key = platform::last_key_code();
   if (field == 1) {
     if (key == platform::kInsKey) {
@@ -114,10 +119,7 @@ void RecordList::RunFormAndRefocus() {
 }
 
 void RecordList::OnFileEmpty() {
-  file().clear();
-  window_.display();
-  if (setup_.change_button != 0) window_.disable(setup_.change_button);
-  file_empty_ = true;
+  MarkFileEmpty();
   if (file().records_file() > 0) {
     if (setup_.add_button != 0) window_.select(setup_.add_button);
     return;
@@ -132,6 +134,13 @@ void RecordList::OnFileEmpty() {
     if (setup_.change_button != 0) window_.enable(setup_.change_button);
     file_empty_ = false;
   }
+}
+
+void RecordList::MarkFileEmpty() {
+  file().clear();
+  window_.display();
+  if (setup_.change_button != 0) window_.disable(setup_.change_button);
+  file_empty_ = true;
 }
 
 void RecordList::Leave() {

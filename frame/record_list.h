@@ -45,6 +45,9 @@ struct RecordListSetup {
   int exit_button = 0;
   // Help also puts the focus back on the list.
   bool help_refocuses_list = false;
+  // Turns that move the focus to another field (Tab, a click, a button's
+  // key) go to OnFocusArriving() before anything else.
+  bool acts_on_focus_moves = false;
 };
 
 class RecordList {
@@ -78,6 +81,9 @@ class RecordList {
   // The engine found no record for the list (event 3); by default the
   // empty-file rule above.
   virtual void OnFileEmpty();
+  // With acts_on_focus_moves: the focus is about to arrive at `field`, other
+  // than the one just completed; true when the hook has dealt with the turn.
+  virtual bool OnFocusArriving(int /*field*/) { return false; }
   // Runs last when the list is left.
   virtual void ExitHook() {}
 
@@ -85,6 +91,9 @@ class RecordList {
   void RunAddForm();     // clear the buffer, Ins as last key, the form, focus on the list
   void RunChangeForm();  // Enter as last key, highlighted record current, the form, focus
   void MakeHighlightedRecordCurrent();
+  // The start of the empty-file rule: clear the buffer, redisplay, disable
+  // Change, set the file-empty flag (cleared when a row is shown again).
+  void MarkFileEmpty();
   void Leave();
   bool leaving() const { return leaving_; }
   bool file_empty() const { return file_empty_; }

@@ -96,6 +96,23 @@ TEST_F(Picker, MovingTheFocusOntoSelectForecastsAndClosesThePicker) {
   EXPECT_EQ(reports_seen_, 2);
 }
 
+TEST_F(Picker, InsIsIgnoredAndADoubleClickForecastsTheRowClicked) {
+  AddMonths(1, 80);
+  screen_.key(platform::kInsKey)
+      .then([&] {
+        EXPECT_EQ(reports_seen_, 0);
+        EXPECT_EQ(ListRow(1), "  80  1971  Aug     ");
+      })
+      .double_click(6, 8)  // row 3
+      .then(ShowsReportFor("Jun 1971"))
+      .key(alt_key('D'))
+      .then(ShowsList())
+      .key(platform::kEscKey);
+  BrowseHistoricalMonths();
+  EXPECT_TRUE(screen_.script_done());
+  EXPECT_EQ(reports_seen_, 1);
+}
+
 TEST_F(Picker, ExitClosesWithoutAForecast) {
   AddMonths(1, 80);
   screen_.key(alt_key('X'));
