@@ -26,6 +26,7 @@ std::optional<InputEvent> TerminalScreen::next(std::optional<std::chrono::millis
     if (decoder_.has_event()) {
       InputEvent e = decoder_.take_event();
       if (e.kind == InputEvent::Kind::kKey && e.key == ctrl_key('C')) return InputEvent::Interrupt();
+      if (too_small_) continue;  // the screen cannot be seen: keys would act blind
       return e;
     }
     const auto now = Clock::now();

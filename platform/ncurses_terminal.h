@@ -16,7 +16,7 @@
 // (8-colour terminals show bright foregrounds in bold); with NO_COLOR set,
 // or no colours, attributes map to normal, bold and reverse video. A
 // terminal smaller than 80x25 shows a "needs 80x25" notice until it is made
-// large enough; a resize repaints.
+// large enough (keys and clicks meanwhile are dropped); a resize repaints.
 //
 // The terminal is restored on every way out: stop(), the destructor,
 // exit() (halt_program included), and the crash signals SIGSEGV, SIGBUS,
