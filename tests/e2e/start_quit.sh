@@ -18,24 +18,13 @@ grep -q "missing" "$E2E_DIR/err" || fail "no message for a missing folder"
 [ ! -e "$E2E_DIR/missing" ] || fail "--data created the folder"
 
 data="$E2E_DIR/data"
-mkdir -p "$data"
-for f in DRAVDATA.DAT SAYINGS.DAT SETUPS.DAT; do
-  cp "$BUILD/share/$f" "$data/" || fail "no shipped $f in $BUILD/share"
-done
+e2e_shipped_data "$data" "$BUILD"
 
 tmux_start "$DRAV" --data "$data"
 # The opening notice, when the shipped settings ask for it, covers the
 # welcome window until a key.
-deadline=$((SECONDS + 15))
-until grep -qF -e "Welcome to the Tamsel" -e "Hit any Key or Click the Mouse" <<<"$(tmux_screen)"; do
-  [ $SECONDS -lt $deadline ] || fail "neither the welcome window nor the notice"
-  sleep 0.1
-done
-if tmux_wait_for "Hit any Key or Click the Mouse to Continue" 0; then
-  tmux_keys Space
-fi
+tmux_wait_menu
 tmux_wait_for "Welcome to the Tamsel QUANTIVALER MODEL Program." 5 || fail "no welcome window"
-tmux_wait_for "Data Entry" 5 || fail "no menu bar"
 
 # The saying: screen rows 16-18 inside the frame; the shipped file always has one.
 saying="$(tmux_screen | sed -n '16,18p' | sed 's/█//g' | tr -d ' ')"
@@ -43,9 +32,7 @@ saying="$(tmux_screen | sed -n '16,18p' | sed 's/█//g' | tr -d ' ')"
 
 tmux_keys Escape
 tmux_wait_for "OK to Quit?" 5 || fail "Esc did not open the Quit menu"
-tmux_keys Enter
-tmux_wait_exit 10 || fail "the program did not end"
-[ "$(tmux_exit_status)" = 0 ] || fail "exit status $(tmux_exit_status), expected 0"
+tmux_confirm_quit
 if tmux_alternate_screen; then fail "the terminal was left on the alternate screen"; fi
 [ -e "$data/WHATIF.DAT" ] || fail "WHATIF.DAT was not created at start"
 echo "start_quit: ok"

@@ -9,22 +9,11 @@ BUILD="$2"
 source "$(dirname "$0")/lib/tmux.sh"
 
 data="$E2E_DIR/data"
-mkdir -p "$data"
-for f in DRAVDATA.DAT SAYINGS.DAT SETUPS.DAT; do
-  cp "$BUILD/share/$f" "$data/" || fail "no shipped $f in $BUILD/share"
-done
+e2e_shipped_data "$data" "$BUILD"
 preview="$data/RPT00001.\$\$\$"
 
 tmux_start "$DRAV" --data "$data"
-deadline=$((SECONDS + 15))
-until grep -qF -e "Data Entry" -e "Hit any Key or Click the Mouse" <<<"$(tmux_screen)"; do
-  [ $SECONDS -lt $deadline ] || fail "the program did not start"
-  sleep 0.1
-done
-if tmux_wait_for "Hit any Key or Click the Mouse to Continue" 0; then
-  tmux_keys Space
-fi
-tmux_wait_for "Data Entry" 5 || fail "no menu bar"
+tmux_wait_menu
 
 tmux_keys M-g
 tmux_wait_for "5. Past Trading History" 5 || fail "no Graphics menu"
@@ -40,16 +29,7 @@ periods="$(grep -cE '^ +\$[0-9,]+  (Jan|Jul)  [0-9]{4} ' "$preview" || true)"
 [ "$periods" = 111 ] || fail "$periods periods, expected 111"
 grep -qE '  Jan  2026     [A-Za-z ]+'$'\r''?$' "$preview" || fail "the last period is not Jan 2026 without a return"
 tmux_keys M-d
-deadline=$((SECONDS + 5))
-while [ -e "$preview" ]; do
-  [ $SECONDS -lt $deadline ] || fail "Done left the preview"
-  sleep 0.1
-done
+e2e_wait_gone "$preview" 5 || fail "Done left the preview"
 
-tmux_keys Escape
-if ! tmux_wait_for "OK to Quit?" 2; then tmux_keys Escape; fi
-tmux_wait_for "OK to Quit?" 5 || fail "Esc did not open the Quit menu"
-tmux_keys Enter
-tmux_wait_exit 10 || fail "the program did not end"
-[ "$(tmux_exit_status)" = 0 ] || fail "exit status $(tmux_exit_status), expected 0"
+tmux_quit
 echo "trading_history: ok"

@@ -9,6 +9,12 @@
 #   tmux_wait_exit 10 || fail "did not end"
 #   [ "$(tmux_exit_status)" = 0 ] || fail "bad exit status"
 #   tmux_stop                               # also run by the EXIT trap
+#
+# For the program's own screens:
+#   e2e_shipped_data "$E2E_DIR/data" "$BUILD"   # a folder with the shipped files
+#   tmux_start "$DRAV" --data "$E2E_DIR/data"
+#   tmux_wait_menu                          # past the opening notice to the menu bar
+#   tmux_quit                               # Quit from the menu; exit status 0
 
 E2E_SOCKET="drav-e2e-$$"
 E2E_DIR="$(mktemp -d)"
@@ -103,4 +109,55 @@ tmux_alternate_screen() {
 
 tmux_stop() {
   tmux -L "$E2E_SOCKET" kill-server >/dev/null 2>&1 || true
+}
+
+# e2e_shipped_data DIR BUILD-DIR: creates DIR holding copies of the data
+# files the build ships (DRAVDATA, SAYINGS and SETUPS).
+e2e_shipped_data() {
+  local dir="$1" build="$2" f
+  mkdir -p "$dir"
+  for f in DRAVDATA.DAT SAYINGS.DAT SETUPS.DAT; do
+    cp "$build/share/$f" "$dir/" || fail "no shipped $f in $build/share"
+  done
+}
+
+# e2e_wait_gone FILE SECONDS: true once FILE no longer exists.
+e2e_wait_gone() {
+  local deadline=$((SECONDS + ${2:-5}))
+  while [ -e "$1" ]; do
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep 0.1
+  done
+}
+
+# tmux_wait_menu: waits for the program's first screen (the welcome window
+# or the opening notice), dismisses the notice when it shows, and waits for
+# the menu bar.
+tmux_wait_menu() {
+  local deadline=$((SECONDS + 15))
+  until grep -qF -e "Welcome to the Tamsel" -e "Data Entry" -e "Hit any Key or Click the Mouse" <<<"$(tmux_screen)"; do
+    [ $SECONDS -lt $deadline ] || fail "the program did not start"
+    sleep 0.1
+  done
+  if tmux_wait_for "Hit any Key or Click the Mouse to Continue" 0; then
+    tmux_keys Space
+  fi
+  tmux_wait_for "Data Entry" 5 || fail "no menu bar"
+}
+
+# tmux_confirm_quit: Enter on the open Quit menu; the program ends with 0.
+tmux_confirm_quit() {
+  tmux_keys Enter
+  tmux_wait_exit 10 || fail "the program did not end"
+  [ "$(tmux_exit_status)" = 0 ] || fail "exit status $(tmux_exit_status), expected 0"
+}
+
+# tmux_quit: quits from the menu bar. The menu may come back with the
+# drop-down of the item just used open: then the first Esc closes it and
+# the next opens the Quit menu.
+tmux_quit() {
+  tmux_keys Escape
+  if ! tmux_wait_for "OK to Quit?" 2; then tmux_keys Escape; fi
+  tmux_wait_for "OK to Quit?" 5 || fail "Esc did not open the Quit menu"
+  tmux_confirm_quit
 }
