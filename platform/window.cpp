@@ -387,34 +387,29 @@ std::optional<int> Window::handle_key(KeyCode key) {
     }
     case FieldKind::kButton:
       if (key == kEnterKey || key == kSpaceKey) return here;
-      if (key == kTabKey || key == kDownKey || key == kRightKey) {
-        move_focus(next_focusable(here, 1));
-        return 0;
-      }
-      if (key == kShiftTabKey || key == kUpKey || key == kLeftKey) {
-        move_focus(next_focusable(here, -1));
-        return 0;
-      }
+      if (key == kTabKey || key == kDownKey || key == kRightKey) return step_focus(1);
+      if (key == kShiftTabKey || key == kUpKey || key == kLeftKey) return step_focus(-1);
       return std::nullopt;
     case FieldKind::kRadio:
       if (key == kUpKey || key == kLeftKey) return radio_step(here, -1);
       if (key == kDownKey || key == kRightKey) return radio_step(here, 1);
       if (key == kSpaceKey || key == kEnterKey) return radio_step(here, 0);
-      if (key == kTabKey || key == kShiftTabKey) {
-        move_focus(next_focusable(here, key == kTabKey ? 1 : -1));
-        return 0;
-      }
+      if (key == kTabKey || key == kShiftTabKey) return step_focus(key == kTabKey ? 1 : -1);
       return std::nullopt;
     case FieldKind::kList:
-      if (key == kTabKey || key == kShiftTabKey) {
-        move_focus(next_focusable(here, key == kTabKey ? 1 : -1));
-        return 0;
-      }
+      if (key == kTabKey || key == kShiftTabKey) return step_focus(key == kTabKey ? 1 : -1);
       return list_key(here, key);
     case FieldKind::kDisplay:
       return std::nullopt;
   }
   return std::nullopt;
+}
+
+std::optional<int> Window::step_focus(int step) {
+  const int to = next_focusable(focus_, step);
+  if (to == 0 || to == focus_) return std::nullopt;  // nowhere else to go: the turn goes on
+  move_focus(to);
+  return 0;
 }
 
 std::optional<int> Window::radio_step(int n, int step) {

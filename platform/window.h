@@ -215,6 +215,9 @@ class Window {
   // is stored when `keep_typing` (else dropped, as Esc does).
   std::optional<int> press_button(int button, bool keep_typing);
   std::optional<int> list_key(int n, KeyCode key);
+  // Tab-like moves from a button, radio group or list: ends the turn (0)
+  // when the focus goes elsewhere.
+  std::optional<int> step_focus(int step);
   std::optional<int> radio_step(int n, int step);
   void entry_key(KeyCode key);
   void start_edit(int n);

@@ -67,6 +67,7 @@ TEST_F(ScreenServices, RealFaultsAreWarnedAboutAtTheNextTurn) {
   (void)x;
   vs_.then([&] { EXPECT_NE(vs_.snapshot().find("real division by zero"), std::string::npos); })
       .key(kEnterKey)  // acknowledges the warning
+      .key(kTabKey)    // the only field: the focus stays, the turn goes on
       .key(kEnterKey); // completes Ok
   EXPECT_EQ(w.accept(), 1);
   EXPECT_FALSE(std::fetestexcept(FE_DIVBYZERO));
