@@ -61,19 +61,19 @@ TerminalScreen::~TerminalScreen() { stop(); }
 bool TerminalScreen::start() {
   if (started_) return true;
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
-    error_ = "drav needs a terminal: standard input and output must be a terminal.";
+    error_ = "a terminal is needed: standard input and output must be a terminal";
     return false;
   }
   const char* term = std::getenv("TERM");
   if (!term || !*term || std::strcmp(term, "dumb") == 0) {
-    error_ = "drav needs a full-screen terminal, but TERM is not set to one.";
+    error_ = "a full-screen terminal is needed, but TERM does not name one";
     return false;
   }
   std::setlocale(LC_CTYPE, "");
   utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   SCREEN* screen = newterm(nullptr, stdout, stdin);
   if (!screen) {
-    error_ = std::string("drav cannot use the terminal type \"") + term + "\".";
+    error_ = std::string("the terminal type \"") + term + "\" is unknown or cannot be used";
     return false;
   }
   terminal_ = screen;
@@ -81,7 +81,7 @@ bool TerminalScreen::start() {
     endwin();
     delscreen(screen);
     terminal_ = nullptr;
-    error_ = "drav cannot set up its signal handling.";
+    error_ = "the signal handling cannot be set up";
     return false;
   }
   raw();
@@ -130,7 +130,7 @@ bool TerminalScreen::large_enough() const { return LINES >= kScreenRows && COLS 
 void TerminalScreen::show_size_notice() {
   erase();
   attrset(A_NORMAL);
-  mvaddstr(0, 0, "drav needs an 80x25 terminal.");
+  mvaddstr(0, 0, "This program needs an 80x25 terminal.");
   if (LINES > 1) mvaddstr(1, 0, "Please make this window larger.");
   curs_set(0);
   refresh();

@@ -41,7 +41,8 @@ class TerminalScreen final : public Display, public Input, public Clock {
   TerminalScreen(const TerminalScreen&) = delete;
   TerminalScreen& operator=(const TerminalScreen&) = delete;
 
-  // Takes over the terminal. False, with error() saying why, when standard
+  // Takes over the terminal. False, with error() saying why (a short phrase
+  // for the caller to put after its own name), when standard
   // input or output is not a terminal or TERM names no usable terminal.
   bool start();
   // Gives the terminal back as it was; does nothing when not started.
