@@ -29,6 +29,12 @@ TEST(ModelDerived, TwelveMonthRatioMeanRoundsEveryPartialSum) {
   ASSERT_EQ(Scaled(ModelCpiRatio[12], 6), 1031200);
   EXPECT_EQ(ModelAverages.Avg12CpiRatio.scaled(), 103);  // 12.36 / 12
   EXPECT_EQ(Scaled(ModelAverages.Avg3CpiRatio, 6), 1031200);
+
+  // Seven ratios of 1.0049 and five of 1.0149: the rounded partial sums end
+  // at 12.05 (mean 1.00); the unrounded sum 12.1088 would give 1.01.
+  for (int k = 3; k <= 14; ++k) test::Put(ModelMonths.CPI[k], k <= 9 ? 10049 : 10149);
+  ComputeModelDerivedValues();
+  EXPECT_EQ(ModelAverages.Avg12CpiRatio.scaled(), 100);
 }
 
 TEST(ModelDerived, TwoPlaceMeanRoundsTheQuotientHalfUp) {
