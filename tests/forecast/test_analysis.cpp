@@ -159,6 +159,28 @@ TEST(AllocationSearch, TheFirstCandidateIsAllTBills) {
   EXPECT_GT(high.Conservative.Return, 0.0);
 }
 
+TEST(AllocationSearch, RiskLimitsIncludeTheirBound) {
+  // A single asset's risk is its own: 100 % of it sits exactly on the limit
+  // or just above it.
+  const struct {
+    double stocks_risk, bills_risk;
+    double conservative_bills;  // T-bills best of the low-risk assets
+    double aggressive_stocks;   // stocks best of all
+  } cases[] = {
+      {7.5, 4.0, 100, 100},
+      {7.51, 4.01, 95, 95},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bills_risk);
+    const AssetValues risk = {c.stocks_risk, 6.3, 14.6, c.bills_risk, 18.6};
+    const AllocationChoice safe = SearchAllocations({-1, -1, -1, 5, -1}, risk, {10, 100, 100, 50});
+    EXPECT_EQ(safe.Conservative.Weights[kTBills], c.conservative_bills);
+    const AllocationChoice bold = SearchAllocations({10, -1, -1, 0.5, -1}, risk, {10, 100, 100, 50});
+    EXPECT_EQ(bold.Aggressive.Weights[kStocks], c.aggressive_stocks);
+    EXPECT_EQ(bold.MaximumReturn.Weights[kStocks], 100);
+  }
+}
+
 TEST(AllocationSearch, RiskLimitsAndTies) {
   // Bonds and zero-coupon bonds return the same: the first allocation in loop
   // order reaching the best return (least bonds... first) is kept.
@@ -219,6 +241,9 @@ TEST(TraderAdvice, PlacementOfTheStockAndBondBlocks) {
       EXPECT_EQ(TraderAdvice[5], "");
     }
   }
+  WriteTraderAdvice(23, 3, 4.5, 27, 7, 5);
+  EXPECT_EQ(TraderAdvice[2], "Also consider buying S&P 500 call options or futures on the");
+  EXPECT_EQ(TraderAdvice[5], "Bonds on margin. Also consider buying call options or futures on");
   WriteTraderAdvice(-13, 3, -4.01, 0, 7, 0);
   EXPECT_EQ(TraderAdvice[2], "Also consider put options on the S&P 500 or shorting S&P ");
   WriteTraderAdvice(10, 3, 0, -8, 7, -5);
