@@ -140,6 +140,31 @@ std::string PrintedReport(const std::vector<TradingPeriodRow>& rows) {
 
 using TradingFiles = test::ModelFiles;
 
+TEST_F(TradingFiles, DetailLinesShowReturnAndEndValueInTheirPictures) {
+  SetRisingStockForecast();
+  TradingPeriodRow stocks;
+  stocks.start_month = 73;
+  stocks.start_value = 100;
+  const PeriodMonth start = {400, 5, 7, 3, 350};
+  const PeriodMonth end = {420, 5, 7, 3, 350};
+  SimulateTradingPeriod(stocks, FirstFourthLast(start, start, end), true);
+
+  TradingPeriodRow bonds;
+  bonds.start_month = 79;
+  bonds.asset = kTradeBonds;
+  bonds.valued = true;
+  bonds.start_value = 1234567.4;
+  bonds.period_return = -6.283366514962527;
+  bonds.end_value = 1156995.2;
+
+  const std::vector<std::string> lines = SplitLines(PrintedReport({stocks, bonds}));
+  ASSERT_GE(lines.size(), 8u);
+  EXPECT_EQ(lines[6],
+            "         $100  Jan  1971     Stocks                      6.5               $107");
+  EXPECT_EQ(lines[7],
+            "   $1,234,567  Jul  1971     Treasury Bonds             -6.3         $1,156,995");
+}
+
 TEST_F(TradingFiles, NoPeriodBeforeJanuary1971) {
   AddMonths(1, 72);
   const TradingHistoryResult result = ComputeTradingHistory();
