@@ -2,6 +2,8 @@
 // redraw that follows, on the virtual screen.
 #include <benchmark/benchmark.h>
 
+#include "bench/shipped_data_copy.h"
+#include "platform/browse.h"
 #include "platform/decimal.h"
 #include "platform/menu.h"
 #include "platform/screen.h"
@@ -68,5 +70,43 @@ void BM_MenuKey(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MenuKey);
+
+}  // namespace
+
+namespace {
+
+// Paging the monthly table (the shipped 738 months) in a 17-row browse list:
+// each iteration reads a page for PgDn and reads it again after the event
+// that Esc reports, as a list does after every button.
+void BM_BrowsePageDown(benchmark::State& state) {
+  drav_bench::ShippedDataCopy data("browse");
+  if (!data.ok()) {
+    state.SkipWithError("no shipped DRAVDATA.DAT");
+    return;
+  }
+  VirtualScreen vs;
+  ScreenSession session(vs);
+  WindowTemplate t;
+  t.row = 1;
+  t.column = 1;
+  t.fields = {list_field(2, 1, 17, 80), button_field(22, 2, " E&xit ")};
+  MemoryQueue rows(80);
+  Window w(t);
+  w.bind({rows});
+  w.open();
+  BrowseEngine browse;
+  browse.begin(w);
+  for (auto _ : state) {
+    vs.keys({kPgDnKey, kEscKey});
+    for (;;) {
+      const int event = browse.step(drav::DravData, rows, drav::DraKRNumber);
+      if (event == kBrowseRowWanted) browse.row_line = std::to_string(drav::Dra.NUMBER);
+      if (event == kBrowseSetKey || event == kBrowseSetKeyAgain) drav::DravData.set_key(drav::DraKRNumber);
+      if (event == kBrowseFieldCompleted || event == kBrowseEmpty) break;
+    }
+  }
+  browse.end();
+}
+BENCHMARK(BM_BrowsePageDown);
 
 }  // namespace
