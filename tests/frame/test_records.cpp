@@ -1,6 +1,9 @@
 // Record layouts, declarations and month numbering.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "frame/records.h"
 #include "support/temp_folder.h"
 
@@ -67,6 +70,74 @@ TEST(Records, DeclarationsMatchTheLayouts) {
   EXPECT_EQ(platform::field_full_name(SayingsDeclaration, SayingsDeclaration.keys[SayKNumber].field), "SAY:NUMBER");
   // Same layout, other file: the stored declarations differ.
   EXPECT_NE(platform::declaration_text(DravDataDeclaration), platform::declaration_text(WhatIfDeclaration));
+}
+
+// Every field and key of the data files. The stored declaration is part of
+// each user's data files: a difference here makes them open with 47.
+TEST(Records, FieldsAndKeysOfEveryFile) {
+  using platform::FieldType;
+  struct Field {
+    const char* name;
+    FieldType type;
+    std::size_t offset, size;
+    int places;
+  };
+  const std::vector<Field> monthly = {
+      {"NUMBER", FieldType::Long, 0, 4, 0},     {"RNUMBER", FieldType::Long, 4, 4, 0},
+      {"YEAR", FieldType::Long, 8, 4, 0},       {"MON", FieldType::String, 12, 3, 0},
+      {"S_P500", FieldType::Decimal, 15, 4, 2}, {"PRIME", FieldType::Decimal, 19, 3, 2},
+      {"TBILL", FieldType::Decimal, 22, 3, 2},  {"TBOND", FieldType::Decimal, 25, 3, 2},
+      {"CPI", FieldType::Decimal, 28, 3, 2},    {"UNEMP", FieldType::Decimal, 31, 3, 2},
+      {"SPDIVM", FieldType::Decimal, 34, 3, 2}, {"SPPEM", FieldType::Decimal, 37, 3, 2},
+      {"GOLD", FieldType::Decimal, 40, 4, 2}};
+  const std::vector<Field> settings = {
+      {"GOLD", FieldType::Short, 0, 2, 0},  {"STOCKS", FieldType::Short, 2, 2, 0},
+      {"BONDS", FieldType::Short, 4, 2, 0}, {"ZERO", FieldType::Short, 6, 2, 0},
+      {"OSCREEN", FieldType::String, 8, 1, 0}, {"DESTINATION", FieldType::String, 9, 6, 0}};
+  const std::vector<Field> sayings = {{"LINE1", FieldType::String, 0, 62, 0},
+                                      {"NUMBER", FieldType::Short, 62, 2, 0},
+                                      {"LINE2", FieldType::String, 64, 62, 0},
+                                      {"LINE3", FieldType::String, 126, 62, 0}};
+  std::vector<Field> export_line;
+  std::size_t offset = 0;
+  for (const char* name : {"YEAR", "MON", "S_P500", "PRIME", "TBILL", "TBOND", "SPDIVM", "SPPEM", "GOLD", "CPI",
+                           "UNEMP"}) {
+    const std::size_t size = offset == 0 ? 5 : offset == 5 ? 4 : 7;
+    export_line.push_back({name, FieldType::String, offset, size, 0});
+    offset += size;
+  }
+  struct Case {
+    const platform::RecordDeclaration& declaration;
+    const char* prefix;
+    const std::vector<Field>& fields;
+    std::vector<std::string> keys;  // "KEY on FIELD", full names
+  } cases[] = {
+      {DravDataDeclaration, "DRA", monthly, {"DRA:K_NUMBER on DRA:NUMBER", "DRA:K_RNUMBER on DRA:RNUMBER"}},
+      {WhatIfDeclaration, "WHA", monthly, {"WHA:K_NUMBER on WHA:NUMBER", "WHA:K_RNUMBER on WHA:RNUMBER"}},
+      {SetupsDeclaration, "SET", settings, {}},
+      {SayingsDeclaration, "SAY", sayings, {"SAY:KNUMBER on SAY:NUMBER"}},
+      {DataFileDeclaration, "DFL", export_line, {}},
+  };
+  for (const Case& c : cases) {
+    const platform::RecordDeclaration& d = c.declaration;
+    EXPECT_EQ(d.prefix, c.prefix) << d.label;
+    ASSERT_EQ(d.fields.size(), c.fields.size()) << d.label;
+    for (std::size_t i = 0; i < c.fields.size(); ++i) {
+      const Field& want = c.fields[i];
+      const platform::FieldDeclaration& f = d.fields[i];
+      EXPECT_EQ(f.name, want.name) << d.label << " field " << i;
+      EXPECT_EQ(f.type, want.type) << d.label << " " << want.name;
+      EXPECT_EQ(f.offset, want.offset) << d.label << " " << want.name;
+      EXPECT_EQ(f.size, want.size) << d.label << " " << want.name;
+      EXPECT_EQ(f.places, want.places) << d.label << " " << want.name;
+    }
+    std::vector<std::string> keys;
+    for (platform::KeyIndex k = 0; k < d.keys.size(); ++k) {
+      EXPECT_TRUE(d.keys[k].unique && d.keys[k].optional) << d.label;
+      keys.push_back(platform::key_full_name(d, k) + " on " + platform::field_full_name(d, d.keys[k].field));
+    }
+    EXPECT_EQ(keys, c.keys) << d.label;
+  }
 }
 
 TEST(Records, MonthlyFileRoundTripAndHighestMonth) {

@@ -86,6 +86,8 @@ TEST(DecimalStore, HalvesGoUpAtTheDeclaredPlaces) {
       {runtime(0.005L), 1},
       {runtime(-0.005L), 0},
       {runtime(-0.0051L), -1},
+      {runtime(412.125L), 41213},  // exact halves
+      {runtime(-1.125L), -112},
       {runtime(999.994999L), 99999},
       {runtime(1e-30L), 0},
       {runtime(-1e-30L), 0},

@@ -109,6 +109,26 @@ TEST_F(TextFileTest, UnsupportedAndClosedOperations) {
 
 namespace {
 
+TEST(FileErrors, EveryCodeCarriesItsText) {
+  struct Case {
+    int code;
+    const char* text;
+  } cases[] = {
+      {2, "File Not Found"},          {5, "Access Denied"},
+      {8, "Insufficient Memory"},     {33, "Record Not Available"},
+      {35, "Record Not Found"},       {36, "Invalid Data File"},
+      {37, "File Not Open"},          {38, "Invalid Key File"},
+      {40, "Creates Duplicate Key"},  {46, "Key File Must Be Rebuilt"},
+      {47, "Invalid Record Declaration"}, {52, "File Already Open"},
+      {54, "No Create Attribute"},    {63, "Exclusive Access Required"},
+      {80, "Unsupported File Driver Function"}, {302, "File Not Found"},
+  };
+  for (const Case& c : cases) {
+    set_file_error(c.code, "X.DAT");
+    EXPECT_EQ(error_text(), c.text) << c.code;
+  }
+}
+
 TEST(FileErrors, OperatingSystemErrorsAre300PlusTheDosError) {
   struct Case {
     int errno_value;
