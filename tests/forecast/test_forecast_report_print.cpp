@@ -93,6 +93,36 @@ TEST_F(ForecastPrint, PrintToFileAppendsEachReportAfterWhatWasThere) {
   EXPECT_EQ(Count(file, "THE S&P 500 FORECASTS"), 2);
 }
 
+TEST_F(ForecastPrint, PrintInTheNestedViewerPrintsOnceMoreOneLevelDeeper) {
+  screen_.then(Loaded())
+      .key(alt_key('P'))
+      .then(Loaded())  // the second viewer
+      .key(alt_key('P'))
+      .then(Loaded())  // the third viewer, still on the first run's preview
+      .key(alt_key('D'));
+  RunCurrentForecast();
+  EXPECT_TRUE(screen_.script_done());
+  EXPECT_EQ(Count(ReadAll("DATAFILE.TXT"), "Page     2"), 2);
+  EXPECT_FALSE(AnyPreview());
+  EXPECT_TRUE(OutputDevice.empty());
+}
+
+TEST_F(ForecastPrint, APreviewThatCannotBeCreatedIsReportedAndNothingIsShown) {
+  // The keyed files stay open; the current directory, where the preview
+  // would go, is gone.
+  ASSERT_EQ(Setups.open(), 0);
+  drav_test::TempFolder gone(true);
+  std::filesystem::remove(gone.path());
+  std::string warning;
+  screen_.then([&] { warning = screen_.snapshot(); }).key(platform::kEnterKey);
+  RunCurrentForecast();
+  EXPECT_TRUE(screen_.script_done());
+  EXPECT_NE(warning.find("The report preview could not be created:"), std::string::npos) << warning;
+  EXPECT_NE(warning.find("Nothing was printed."), std::string::npos) << warning;
+  EXPECT_EQ(warning.find("Viewing:"), std::string::npos) << warning;
+  EXPECT_TRUE(OutputDevice.empty());
+}
+
 TEST_F(ForecastPrint, PrintToAParallelPortGoesToItsDevice) {
   std::string port = (std::filesystem::current_path() / "lpt2.out").string();
   ::setenv("DRAV_PORT_LPT2", port.c_str(), 1);
