@@ -13,8 +13,10 @@
 #include "frame/start_up.h"
 #include "platform/help.h"
 #include "platform/keys.h"
+#include "platform/menu.h"
 #include "platform/screen.h"
 #include "platform/virtual_screen.h"
+#include "platform/window.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -202,6 +204,61 @@ TEST_F(MainMenuTest, HighlightReturnsToTheItemJustUsed) {
   EXPECT_TRUE(screen.script_done());
 }
 
+TEST_F(MainMenuTest, OpeningWindowsPlaceTheirTextsOnTheScreen) {
+  MakeSetups(Settings{"Y", "LPT1"});
+  MakeSayings({});
+  struct Placed {
+    int row, column;
+    std::string text;
+  };
+  // Screen positions: the notice stands at row 3, column 6, the welcome
+  // window at row 2, column 1.
+  const Placed notice[] = {
+      {3, 6, platform::repeat_text("▄", 71)},
+      {4, 6, "█"},
+      {24, 76, "█"},
+      {11, 29, "TAMSEL"},
+      {23, 21, "Hit any Key or Click the Mouse to Continue"},
+      {24, 67, "Ver 2.01"},
+      {25, 6, platform::repeat_text("▀", 71)},
+  };
+  const Placed welcome[] = {
+      {9, 7, platform::repeat_text("▀", 69)},
+      {9, 6, "█"},
+      {23, 76, "█"},
+      {12, 12, "Welcome to the Tamsel QUANTIVALER MODEL Program."},
+      {21, 28, "For Help, Press the F1 Key"},
+      {23, 7, platform::repeat_text("▄", 69)},
+  };
+  const auto check = [this](const Placed& p) {
+    const int last = p.column + static_cast<int>(platform::decode_text(p.text).size()) - 1;
+    EXPECT_EQ(screen.text_at(p.row, p.column, last), p.text) << p.row << "," << p.column;
+  };
+  screen.then([&] {
+    for (const Placed& p : notice) check(p);
+  });
+  screen.key('x').then([&] {
+    for (const Placed& p : welcome) check(p);
+  });
+  Quit();
+  drav::MainMenu();
+  EXPECT_TRUE(screen.script_done());
+}
+
+TEST_F(MainMenuTest, HelpEntryShowsTheMainHelpTopic) {
+  MakeSetups(Settings{"N", "LPT1"});
+  MakeSayings({});
+  platform::set_help_file(DRAV_SOURCE_DIR "/data/DRAV.HLP");
+  bool shown = false;
+  screen.key(alt_key('H')).then([&] { shown = Showing("Using the program"); });
+  screen.key(kEscKey).then([&] { EXPECT_FALSE(Showing("Using the program")); });
+  Quit();
+  drav::MainMenu();
+  platform::set_help_file("");
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(screen.script_done());
+}
+
 TEST_F(MainMenuTest, MissingSetupsStopsBeforeAnyWindowWithExitOne) {
   MakeSayings({{1, "Saying"}});
   EXPECT_EXIT(
@@ -240,6 +297,70 @@ TEST_F(MainMenuTest, EveryStartEmptiesWhatIfAndNamesTheInstalledHelpFile) {
   ASSERT_EQ(drav::WhatIf.open(), 0);
   EXPECT_EQ(drav::WhatIf.records_file(), 0);
   EXPECT_EQ(platform::help_file(), DRAV_BINARY_DIR "/share/DRAV.HLP");
+}
+
+TEST(MainMenuBar, EntriesKeysAndHelpIdsAsTheMenuTable) {
+  using platform::kEscKey;
+  struct Entry {
+    int code;
+    const char* text;
+    platform::KeyCode key;
+    const char* help_id;
+  } const expected[] = {
+      {-1, "Data Entry", alt_key('D'), "Data Entry"},
+      {-2, "Add New Data", alt_key('A'), "Add New Data"},
+      {-4, "Edit Data", alt_key('E'), "Edit Data"},
+      {-6, "Adjust File to New &Baseline", alt_key('B'), "Adjust File"},
+      {-8, "Make ASCII Data File", alt_key('M'), "Make ASCII"},
+      {-9, "Forecasts", alt_key('F'), "Forecasts"},
+      {-10, "Current Forecast", alt_key('C'), "Current"},
+      {-12, "H&istorical Forecasts", alt_key('I'), "Historical"},
+      {-14, "What If Forecasts", alt_key('W'), "What If"},
+      {-15, "Graphics", alt_key('G'), "Graphics"},
+      {-16, "1. Data vs. Time", alt_key('1'), "Data vs Time"},
+      {-18, "2. Actual vs. Predicted", alt_key('2'), "ActualPred"},
+      {-20, "3. Predicted, Actual vs. Time", alt_key('3'), "Pre Act vs T"},
+      {-22, "4. One Variable vs. Another", alt_key('4'), "One vs Anoth"},
+      {-24, "5. Past Trading History", alt_key('5'), "Past Hist"},
+      {-25, "Setups", alt_key('S'), "Setups"},
+      {-26, "Asset A&llocation Setup", alt_key('L'), "Set Assets"},
+      {-28, "Opening Screens", alt_key('O'), "Set Screen"},
+      {-30, "Famous Sa&yings", alt_key('Y'), "Set Sayings"},
+      {-32, "Printer Setup", alt_key('P'), "Set Printer"},
+      {-33, "Registration", alt_key('R'), "Registration"},
+      {-34, "Quit", kEscKey, "Quit"},
+      {-35, "O&K to &Quit?", alt_key('K'), ""},
+      {-36, "Help", alt_key('H'), "Main Help"},
+  };
+  const auto& entries = drav::MainMenuBar();
+  ASSERT_EQ(entries.size(), 36u);
+  std::vector<bool> named(entries.size(), false);
+  for (const Entry& e : expected) {
+    SCOPED_TRACE(e.code);
+    const platform::MenuEntry& entry = entries[static_cast<std::size_t>(-e.code - 1)];
+    named[static_cast<std::size_t>(-e.code - 1)] = true;
+    EXPECT_EQ(entry.text, e.text);
+    EXPECT_EQ(entry.key, e.key);
+    EXPECT_EQ(entry.help_id, e.help_id);
+  }
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (!named[i]) {
+      EXPECT_EQ(entries[i].text, "-") << "entry " << i + 1;
+    }
+  }
+
+  // Each item's key, pressed with no drop-down open, chooses that item.
+  platform::VirtualScreen screen;
+  platform::ScreenSession session{screen};
+  platform::Menu menu(entries);
+  menu.open();
+  for (const Entry& e : expected) {
+    const platform::MenuEntry& entry = entries[static_cast<std::size_t>(-e.code - 1)];
+    if (entry.level == platform::MenuLevel::kBar && e.code != -33 && e.code != -36) continue;
+    menu.highlight(-1);
+    screen.key(e.key);
+    EXPECT_EQ(menu.accept(), e.code) << e.text;
+  }
 }
 
 TEST(MainMenuBar, EntriesAndTheirHelpTopics) {
