@@ -6,6 +6,7 @@
 #include "frame/globals.h"
 #include "maintenance/monthly_data_list.h"
 #include "monthly_fixture.h"
+#include "platform/help.h"
 #include "platform/keys.h"
 #include "platform/screen.h"
 #include "platform/virtual_screen.h"
@@ -117,6 +118,26 @@ TEST_F(MonthlyList, InterruptWhileAddingLeavesNoNewMonth) {
   screen_.type("420").key(kEnterKey).interrupt();
   AddNewData();
   EXPECT_EQ(DravData.records_file(), 312);
+}
+
+TEST_F(MonthlyList, F1ShowsTheHelpTopicsOfTheListAndTheForm) {
+  AddMonths(1, 3);
+  platform::set_help_file(DRAV_SOURCE_DIR "/data/DRAV.HLP");
+  const auto showing = [this](const char* text) {
+    return screen_.snapshot().find(text) != std::string::npos;
+  };
+  bool list_help = false, form_help = false;
+  screen_.key(platform::kF1Key).then([&] { list_help = showing("The list of every stored month"); });
+  screen_.key(kEscKey).key(alt_key('A')).key(platform::kF1Key).then([&] {
+    form_help = showing("The CPI and unemployment are published about two months late");
+  });
+  screen_.key(kEscKey).key(kEscKey).key(kEscKey);  // help, the form, the list
+  BrowseMonthlyData();
+  platform::set_help_file("");
+  EXPECT_TRUE(list_help);
+  EXPECT_TRUE(form_help);
+  EXPECT_TRUE(screen_.script_done());
+  EXPECT_EQ(DravData.records_file(), 3);
 }
 
 }  // namespace
