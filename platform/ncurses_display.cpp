@@ -93,6 +93,7 @@ bool TerminalScreen::start() {
   scrollok(stdscr, FALSE);
   const char* no_color = std::getenv("NO_COLOR");
   colour_ = has_colors() && !(no_color && *no_color);
+  pair_ready_.fill(false);
   if (colour_) {
     start_color();
     bright_colours_ = COLORS >= 16 && COLOR_PAIRS > 128;
@@ -151,11 +152,20 @@ void TerminalScreen::draw_cell(int row, int column, const Cell& cell) {
   if (colour_) {
     if (bright_colours_) {
       pair = static_cast<short>(1 + fg + bg * 16);
-      init_pair(pair, static_cast<short>(kCursesColour[fg & 7] + (fg >= 8 ? 8 : 0)), kCursesColour[bg]);
+      if (!pair_ready_[pair]) {
+        init_pair(pair, static_cast<short>(kCursesColour[fg & 7] + (fg >= 8 ? 8 : 0)), kCursesColour[bg]);
+        pair_ready_[pair] = true;
+      }
     } else {
       pair = static_cast<short>((fg & 7) + bg * 8);
-      if (pair != 0 && pair < COLOR_PAIRS) init_pair(pair, kCursesColour[fg & 7], kCursesColour[bg]);
-      else pair = 0;
+      if (pair != 0 && pair < COLOR_PAIRS) {
+        if (!pair_ready_[pair]) {
+          init_pair(pair, kCursesColour[fg & 7], kCursesColour[bg]);
+          pair_ready_[pair] = true;
+        }
+      } else {
+        pair = 0;
+      }
       if (fg >= 8) attrs |= A_BOLD;
     }
   } else {

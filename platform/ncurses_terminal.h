@@ -25,6 +25,7 @@
 // (see interrupt_requested() in screen.h).
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -74,6 +75,7 @@ class TerminalScreen final : public Display, public Input, public Clock {
   bool colour_ = false;
   bool bright_colours_ = false;
   bool too_small_ = false;
+  std::array<bool, 256> pair_ready_{};  // colour pairs set up so far
   std::string error_;
   ScreenBuffer shown_;        // what the terminal shows
   bool shown_valid_ = false;  // false: the next present sends every cell

@@ -206,6 +206,22 @@ TEST_F(WindowAccept, AnInterruptEndsEveryTurnAsEsc) {
   EXPECT_EQ(read_key(), kEscKey);
 }
 
+TEST_F(WindowAccept, ARedrawSendsOnlyTheChangedCells) {
+  present_screen();
+  const long opened = vs_.cells_sent();
+  EXPECT_GT(opened, 8 * 40 - 1);  // the whole window once
+  vs_.type("5").key(kEnterKey);
+  window_.accept();
+  present_screen();
+  // Three pictures were shown (before the key, after it, after Enter); each
+  // differed from the last in the two entries' 12 cells at most.
+  const long typed = vs_.cells_sent() - opened;
+  EXPECT_GT(typed, 0);
+  EXPECT_LE(typed, 3 * 12);
+  present_screen();
+  EXPECT_EQ(vs_.cells_sent() - opened, typed);  // nothing changed, nothing sent
+}
+
 TEST_F(WindowAccept, CloseRestoresTheScreenBeneath) {
   window_.close();
   present_screen();
