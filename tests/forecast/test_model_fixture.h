@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "forecast/model_globals.h"
-#include "frame/month_numbering.h"
 #include "frame/records.h"
+#include "support/monthly_file.h"
 #include "support/temp_folder.h"
 #include "test_model_window_values.h"
 
@@ -30,11 +30,7 @@ inline MonthFigures FiguresOfMonth(int32_t n) {
 }
 
 inline void FillMonthly(MonthlyRecord& r, int32_t number, const MonthFigures& m) {
-  r = MonthlyRecord{};
-  r.NUMBER = number;
-  r.RNUMBER = -number;
-  r.YEAR = MonthYear(number);
-  r.MON.assign_cut(MonthName(number));
+  drav_test::SetMonth(r, number);
   Put(r.S_P500, m.sp500);
   Put(r.PRIME, m.prime);
   Put(r.TBILL, m.tbill);
@@ -49,11 +45,7 @@ inline void FillMonthly(MonthlyRecord& r, int32_t number, const MonthFigures& m)
 class ModelFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::RecordDeclaration creatable = DravDataDeclaration;
-    creatable.create = true;
-    MonthlyRecord scratch{};
-    platform::KeyedFile maker(creatable, scratch);
-    ASSERT_EQ(maker.create(), 0);
+    ASSERT_EQ(drav_test::CreateMonthlyFile(), 0);
     ASSERT_EQ(WhatIf.create(), 0);
     ASSERT_EQ(Setups.create(), 0);
     ASSERT_EQ(DravData.open(), 0);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frame/records.h"
+#include "support/monthly_file.h"
 #include "support/temp_folder.h"
 
 using namespace drav;
@@ -142,21 +143,12 @@ TEST(Records, FieldsAndKeysOfEveryFile) {
 
 TEST(Records, MonthlyFileRoundTripAndHighestMonth) {
   drav_test::TempFolder folder(true);
-  // DRAVDATA has no CREATE attribute: tests make it through a twin that has.
-  platform::RecordDeclaration creatable = DravDataDeclaration;
-  creatable.create = true;
-  MonthlyRecord scratch{};
-  platform::KeyedFile maker(creatable, scratch);
-  ASSERT_EQ(DravData.create(), 54);
-  ASSERT_EQ(maker.create(), 0);
+  ASSERT_EQ(DravData.create(), 54);  // DRAVDATA has no CREATE attribute
+  ASSERT_EQ(drav_test::CreateMonthlyFile(), 0);
 
   ASSERT_EQ(DravData.open(), 0);
   for (std::int32_t n : {1, 2, 3}) {
-    DravData.clear();
-    Dra.NUMBER = n;
-    Dra.RNUMBER = -n;
-    Dra.YEAR = MonthYear(n);
-    Dra.MON.assign_cut(MonthName(n));
+    drav_test::SetMonth(Dra, n);
     ASSERT_EQ(Dra.S_P500.store(platform::Real(84) + n), platform::StoreStatus::ok);
     ASSERT_EQ(DravData.add(), 0);
   }
