@@ -91,6 +91,10 @@ TEST(Predictors, LocalMeansRoundEveryPartialSumToFourPlaces) {
   test::SetFlatWindow();
   for (int k = 1; k <= 12; ++k) test::Put(ModelMonths.SPPEM[k], 1500);
   EXPECT_EQ(Scaled(EarningsYieldMean12(), 4), 66667);  // 80.0004 / 12
+  // Earnings yields 10 (x4) and 9.66183... (x8): the rounded partial sums
+  // end at 117.2944 (mean 9.7745); the unrounded sum would give 9.7746.
+  for (int k = 1; k <= 12; ++k) test::Put(ModelMonths.SPPEM[k], k <= 4 ? 1000 : 1035);
+  EXPECT_EQ(Scaled(EarningsYieldMean12(), 4), 97745);
 
   const int64_t pe[3] = {1850, 1900, 1920};
   const int64_t bond[3] = {712, 705, 698};
