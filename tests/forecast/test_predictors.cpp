@@ -59,9 +59,9 @@ TEST_F(FlatFile, GivesThePublishedSumsAndForecasts) {
   }
 }
 
-TEST(Predictors, ResultsDoNotDependOnOrderOrRepetition) {
+// A window with some variation so every term matters.
+void SetVariedWindow() {
   test::SetFlatWindow();
-  // A window with some variation so every term matters.
   for (int k = 1; k <= kWindowRecords; ++k) {
     test::MonthFigures m;
     m.sp500 = 40000 - 150 * k;
@@ -74,6 +74,27 @@ TEST(Predictors, ResultsDoNotDependOnOrderOrRepetition) {
     m.unemp = 600 + (k % 6) * 9;
     test::SetWindowMonth(k, m);
   }
+}
+
+// Forecasts of the varied window, computed apart from this code in exact
+// fractions (means rounded half up where they are DECIMAL).
+TEST(Predictors, VariedWindowGivesTheForecastsOfTheTermTables) {
+  const double expected[16] = {0,
+      399.601714959599, 416.932033132087, 442.967555389728,
+      4.591390143686,   4.365285631684,   4.601769385348,
+      6.941569035351,   6.924773565697,   6.586528291996,
+      3.501786106473,   3.424823720674,   3.629162292608,
+      350.480411979939, 344.424026166492, 321.289352494946};
+  SetVariedWindow();
+  ComputeModelDerivedValues();
+  RunAllPredictors();
+  for (int slot = 1; slot <= 15; ++slot) {
+    EXPECT_NEAR(ForecastResults[slot], expected[slot], 1e-9 * expected[slot]) << slot;
+  }
+}
+
+TEST(Predictors, ResultsDoNotDependOnOrderOrRepetition) {
+  SetVariedWindow();
   ComputeModelDerivedValues();
   RunAllPredictors();
   double forward[16];
