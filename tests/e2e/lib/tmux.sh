@@ -19,6 +19,7 @@
 E2E_SOCKET="drav-e2e-$$"
 E2E_DIR="$(mktemp -d)"
 E2E_STATUS_FILE="$E2E_DIR/exit-status"
+E2E_PID_FILE="$E2E_DIR/program-pid"
 
 e2e_cleanup() {
   tmux -L "$E2E_SOCKET" kill-server >/dev/null 2>&1 || true
@@ -48,9 +49,13 @@ tmux_start() {
   local size
   size="$(tmux -L "$E2E_SOCKET" display -p '#{pane_width}x#{pane_height}')"
   [ "$size" = "80x25" ] || fail "the tmux pane is $size, not 80x25"
-  rm -f "$E2E_STATUS_FILE"
+  rm -f "$E2E_STATUS_FILE" "$E2E_PID_FILE"
+  # The inner shell notes its process id and becomes the program (exec), so
+  # the id is the program's.
+  local inner
+  inner="echo \$\$ > $(printf '%q' "$E2E_PID_FILE"); exec env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=screen-256color $quoted"
   tmux -L "$E2E_SOCKET" respawn-pane -k -t e2e \
-    "env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=screen-256color $quoted; echo \$? > $(printf '%q' "$E2E_STATUS_FILE")"
+    "sh -c $(printf '%q' "$inner"); echo \$? > $(printf '%q' "$E2E_STATUS_FILE")"
 }
 
 # The pane's text, one line per row.
@@ -80,9 +85,9 @@ tmux_keys() {
 
 # The process id of the program in the pane (empty once it has ended).
 tmux_program_pid() {
-  local shell_pid
-  shell_pid="$(tmux -L "$E2E_SOCKET" display -p -t e2e '#{pane_pid}')"
-  pgrep -P "$shell_pid" | head -n 1
+  local pid
+  pid="$(cat "$E2E_PID_FILE" 2>/dev/null || true)"
+  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then echo "$pid"; fi
 }
 
 # tmux_wait_exit SECONDS: true once the program has ended.
