@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "forecast/forecast_analysis.h"
@@ -69,6 +70,23 @@ TEST(ForecastAnalysis, UnchangedForecastReturnsAndRisks) {
   // Zero-coupon bonds return most; bonds and stocks follow.
   EXPECT_EQ(figures.MaximumReturnPortfolio.Weights[kZeroCoupon], 50);
   EXPECT_EQ(figures.MaximumReturnPortfolio.Weights[kBonds], 50);
+}
+
+TEST(ForecastAnalysis, ReturnsOfChangingForecasts) {
+  // Computed apart from this code in exact fractions; the bond prices one
+  // year on count 57 coupons and 58 half-years.
+  ReturnInputs in;
+  in.SP1 = 400, in.SP3 = 410, in.SP6 = 425, in.SP12 = 440, in.DV1 = 3;
+  in.TB1 = 7, in.TB3 = 7.3L, in.TB6 = 7.5L, in.TB12 = 7.9L;
+  in.TBL1 = 5, in.TBL3 = 5.2L, in.TBL6 = 5.5L, in.TBL12 = 6;
+  in.G1 = 350, in.G3 = 355, in.G6 = 362, in.G12 = 380;
+  const ExpectedReturns out = ExpectedAssetReturns(in);
+  const double expected[kAssetClassCount] = {13.833333333333, -4.552758945347, -19.748913645624,
+                                             5.736188210415, 7.047619047619};
+  for (int i = 0; i < kAssetClassCount; ++i) {
+    EXPECT_NEAR(out.AssetReturn[i], expected[i], 1e-9 * std::abs(expected[i])) << i;
+  }
+  EXPECT_NEAR(out.BondPriceChange3, -13.211080212121, 1e-8);
 }
 
 TEST(ForecastAnalysis, ZeroCouponRiskFloorsTheRateAtFive) {
