@@ -331,7 +331,8 @@ int Menu::accept() {
         for (int i : bars_[bar_].items) {
           if (is_separator(i)) continue;
           const Shown sh = shown_text(entries_[i].text);
-          const bool hot = !sh.hot.empty() && upper(sh.text[sh.hot.front()]) == letter;
+          bool hot = false;
+          for (int h : sh.hot) hot = hot || upper(sh.text[h]) == letter;
           if (hot || entries_[i].key == alt_key(letter)) return choose(i);
         }
       } else {

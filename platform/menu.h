@@ -13,8 +13,9 @@
 //    it at once);
 //  - in a drop-down: Up/Down move among the items (separators are skipped),
 //    Left/Right go to the neighbouring bar entry's items, Enter chooses,
-//    a plain letter chooses the item of that hot letter (or whose key is
-//    Alt+that letter), Esc closes the drop-down;
+//    a plain letter chooses the item with that hot letter (any of its
+//    "&"-marked letters) or whose key is Alt+that letter, Esc closes the
+//    drop-down;
 //  - everywhere: an entry's key (Alt+D, Alt+1, Esc, ...) opens a bar entry's
 //    items or chooses an item or item-less bar entry; so Esc on the bar
 //    opens the items of the bar entry whose key is Esc (Quit);

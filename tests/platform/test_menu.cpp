@@ -69,6 +69,7 @@ TEST_F(MenuTest, KeysChooseTheEntriesTheirTableGives) {
       {"Esc on the bar opens the Quit items", {kEscKey, kEnterKey}, -10},
       {"Esc in a drop-down closes it first", {alt_key('F'), kEscKey, kEscKey, kEnterKey}, -10},
       {"a plain hot letter in a drop-down", {alt_key('F'), 'i'}, -7},
+      {"any of an item's hot letters", {kEscKey, 'q'}, -10},
       {"a plain letter of an item's Alt key", {alt_key('F'), 'c'}, -6},
       {"Right moves to the next drop-down", {alt_key('D'), kRightKey, kEnterKey}, -6},
       {"Left wraps round to the last bar entry", {kLeftKey, kEnterKey}, -11},
