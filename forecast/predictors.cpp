@@ -168,12 +168,12 @@ double PredictTBondIn6Months() {
 }
 
 double PredictTBondIn12Months() {
-  const Real yield_gap_mean3 = YieldGapMean(3);
+  const Real YieldGapMean3 = YieldGapMean(3);
   const TermValues x = {
       SP(1) / Avg().Avg24S_P500.value(),
       DV(1) / DV(25),
       EY(1) - TB(1),
-      (EY(1) - TB(1)) - yield_gap_mean3,
+      (EY(1) - TB(1)) - YieldGapMean3,
       ((DV(1) - TB(1)) - DV(25)) + TB(25),
       TB(1) - TBL(1),
       CR(1) - Avg().Avg12CpiRatio.value(),
@@ -215,22 +215,22 @@ double PredictInflationIn12Months() {
 }
 
 double PredictGoldIn3Months() {
-  const Real yield_gap_mean24 = YieldGapMean(24);
+  const Real YieldGapMean24 = YieldGapMean(24);
   const TermValues x = {
       SP(1) / Avg().Avg24S_P500.value(),
       ((EY(1) - TBL(1)) - EY(25)) + TBL(25),
       EY(1) - TB(1),
-      (EY(1) - TB(1)) - yield_gap_mean24,
+      (EY(1) - TB(1)) - YieldGapMean24,
       UN(3) / Avg().Avg48UNEMP.value(),
   };
   return Finish(kGoldIn3MonthsTable, x, GLD(1), true);
 }
 
 double PredictGoldIn6Months() {
-  const Real yield_gap_mean24 = YieldGapMean(24);
+  const Real YieldGapMean24 = YieldGapMean(24);
   const TermValues x = {
       TB(1) / TB(7),
-      (EY(1) - TB(1)) - yield_gap_mean24,
+      (EY(1) - TB(1)) - YieldGapMean24,
       ((TB(1) - TBL(1)) - TB(25)) + TBL(25),
       CurInfl() - INF(25),
       CPI(3) / Avg().Avg3CPI.value(),

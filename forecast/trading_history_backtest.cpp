@@ -21,7 +21,7 @@ namespace {
 // Takes months h .. last of a period into `months`; returns the first month
 // that is not stored, if any.
 std::optional<int32_t> TakePeriodMonths(const MonthlyHistory& history, int32_t h, int32_t last,
-                                        PeriodMonthValues& months) {
+                                        PeriodMonths& months) {
   for (int32_t month = h; month <= last; ++month) {
     const MonthlyRecord* record = history.Find(month);
     if (record == nullptr) return month;
@@ -47,7 +47,7 @@ TradingHistoryResult ComputeTradingHistory() {
   double start_value = kTradingStartValue;
   for (int32_t h = kFirstTradingMonth; h <= newest; h += kTradingPeriodMonths) {
     const int32_t period_end = h + kTradingPeriodMonths;
-    PeriodMonthValues months;
+    PeriodMonths months;
     if (const auto missing = TakePeriodMonths(history, h, std::min(period_end, newest), months)) {
       result.stop = TradingStop{TradingStop::Cause::MissingMonth, *missing};
       return result;

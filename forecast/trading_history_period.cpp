@@ -33,7 +33,7 @@ Real QuarterBillReturn(Real x) { return (x / Real(4)) / (Real(100) - x / Real(4)
 
 }  // namespace
 
-Real ActualSixMonthReturn(uint8_t asset, const PeriodMonthValues& m) {
+Real ActualSixMonthReturn(uint8_t asset, const PeriodMonths& m) {
   // Bonds: bought at par in month h, 59 half-years from maturity six months
   // later, priced at the rate of month h + 6.
   const Real c = m[1].TB / Real(200);
@@ -56,7 +56,7 @@ Real ActualSixMonthReturn(uint8_t asset, const PeriodMonthValues& m) {
   }
 }
 
-void SimulateTradingPeriod(TradingPeriodRow& row, const PeriodMonthValues& months, bool complete) {
+void SimulateTradingPeriod(TradingPeriodRow& row, const PeriodMonths& months, bool complete) {
   row.asset = ChooseTradingAsset(ExpectedAnnualReturns(ReturnInputsFromModel()));
 
   row.valued = complete;

@@ -36,19 +36,19 @@ struct TradingPeriodRow {
 struct PeriodMonth {
   platform::Real SP = 0, TBL = 0, TB = 0, DV = 0, G = 0;
 };
-using PeriodMonthValues = OneBasedArray<PeriodMonth, 7>;
+using PeriodMonths = OneBasedArray<PeriodMonth, 7>;
 
 // The asset code with the highest expected return; of equal ones the first
 // in the order stocks, bonds, zero-coupon bonds, T-bills, gold.
 uint8_t ChooseTradingAsset(const AssetValues& expected);
 
 // The actual 6-month return in % of `asset` over the period's months.
-platform::Real ActualSixMonthReturn(uint8_t asset, const PeriodMonthValues& months);
+platform::Real ActualSixMonthReturn(uint8_t asset, const PeriodMonths& months);
 
 // Chooses the row's asset from the model's expected returns (ModelMonths
 // element 1 and ForecastResults, as just computed for the start month) and,
 // when `complete` (all seven months stored), values it: its return and
 // end value from its start value.
-void SimulateTradingPeriod(TradingPeriodRow& row, const PeriodMonthValues& months, bool complete);
+void SimulateTradingPeriod(TradingPeriodRow& row, const PeriodMonths& months, bool complete);
 
 }  // namespace drav

@@ -15,15 +15,15 @@ namespace {
 using platform::Real;
 using test::Scaled;
 
-PeriodMonthValues Months(std::initializer_list<PeriodMonth> values) {
-  PeriodMonthValues months;
+PeriodMonths Months(std::initializer_list<PeriodMonth> values) {
+  PeriodMonths months;
   int k = 1;
   for (const PeriodMonth& m : values) months[k++] = m;
   return months;
 }
 
 // Months h..h+6 with month h = `first`, month h+3 = `fourth`, month h+6 = `last`.
-PeriodMonthValues FirstFourthLast(PeriodMonth first, PeriodMonth fourth, PeriodMonth last) {
+PeriodMonths FirstFourthLast(PeriodMonth first, PeriodMonth fourth, PeriodMonth last) {
   return Months({first, first, first, fourth, fourth, fourth, last});
 }
 
