@@ -1,12 +1,10 @@
 #include "forecast/forecast_procedure.h"
 
-#include <cstdio>
-
 #include "forecast/forecast_procedure_run.h"
 #include "forecast/forecast_report.h"
+#include "forecast/message_window.h"
 #include "forecast/model_globals.h"
 #include "forecast/report_device.h"
-#include "forecast/report_viewer.h"
 #include "frame/file_guard.h"
 #include "frame/globals.h"
 #include "frame/print_destination_warnings.h"
@@ -19,15 +17,8 @@ namespace {
 
 const platform::WindowTemplate& ComputingForecastTemplate() {
   static const platform::WindowTemplate t = [] {
-    platform::WindowTemplate w;
-    w.rows = 3;
-    w.columns = 52;
-    w.attr = 0x4F;
-    w.texts = {{1, 1, "█" + platform::repeat_text("▀", 50) + "█"},
-               {2, 1, "█"},
-               {2, 18, "Computing Forecast"},
-               {2, 52, "█"},
-               {3, 1, "█" + platform::repeat_text("▄", 50) + "█"}};
+    platform::WindowTemplate w = MessageWindowFrame();
+    w.texts.push_back({2, 18, "Computing Forecast"});
     return w;
   }();
   return t;
@@ -68,24 +59,16 @@ void ComputeForecast() {
   computing.close();
   if (prepared.outcome == ForecastPreparation::Refused) Warn(prepared.warning);
   if (prepared.outcome != ForecastPreparation::Ready) {
-    if (DestinationChosen == 0) OutputDevice.clear();
+    EndRunWithoutReport();
     return;
   }
 
-  const std::optional<ReportTarget> target = ChooseReportDevice();
-  if (!target) return;
-  run.ReportDevice = target->device;
-  run.PreviewFileName = target->preview;
-
-  bool printed = PrintForecastReport(*report, run.ReportDevice);
-  if (!printed && !run.PreviewFileName.empty()) {
-    // A preview that could not be written is not shown.
-    std::remove(run.PreviewFileName.c_str());
-  } else {
-    ViewReportFile();
-  }
+  PrintAndViewReport([&](const ReportTarget& target) {
+    run.ReportDevice = target.device;
+    run.PreviewFileName = target.preview;
+    return PrintForecastReport(*report, run.ReportDevice);
+  });
   run.PreviewFileName.clear();
-  OutputDevice.clear();
 }
 
 }  // namespace drav

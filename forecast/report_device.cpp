@@ -1,7 +1,10 @@
 #include "forecast/report_device.h"
 
+#include <cstdio>
+
 #include "forecast/forecast_procedure.h"
 #include "forecast/forecast_procedure_preview.h"
+#include "forecast/report_viewer.h"
 #include "frame/file_guard.h"
 #include "frame/globals.h"
 #include "frame/print_destination.h"
@@ -30,6 +33,21 @@ std::optional<ReportTarget> ChooseReportDevice() {
     OutputDevice.assign_cut(*preview);
   }
   return target;
+}
+
+void PrintAndViewReport(const std::function<bool(const ReportTarget&)>& print) {
+  const std::optional<ReportTarget> target = ChooseReportDevice();
+  if (!target) return;
+  if (!print(*target) && !target->preview.empty()) {
+    std::remove(target->preview.c_str());
+  } else {
+    ViewReportFile();
+  }
+  OutputDevice.clear();
+}
+
+void EndRunWithoutReport() {
+  if (DestinationChosen == 0) OutputDevice.clear();
 }
 
 }  // namespace drav

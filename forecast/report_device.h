@@ -6,6 +6,7 @@
 // PrintDestination ("DATAFILE.TXT" for "FILE").
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -19,5 +20,15 @@ struct ReportTarget {
 // Chooses the device as above. nullopt when the preview file could not be
 // created: the user has been warned and OutputDevice is blank.
 std::optional<ReportTarget> ChooseReportDevice();
+
+// The end of a run that has its report ready: chooses the device, prints
+// through `print` (false when the device did not take the whole report, the
+// user warned), then shows the viewer, except that a preview that could not
+// be written is deleted and not shown. OutputDevice is blank afterwards.
+void PrintAndViewReport(const std::function<bool(const ReportTarget&)>& print);
+
+// The end of a run that makes no report: a first run blanks OutputDevice; a
+// Print re-run leaves it naming the preview its viewer still shows.
+void EndRunWithoutReport();
 
 }  // namespace drav

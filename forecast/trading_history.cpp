@@ -1,11 +1,10 @@
 #include "forecast/trading_history.h"
 
-#include <cstdio>
 #include <memory>
 
 #include "forecast/forecast_procedure.h"
+#include "forecast/message_window.h"
 #include "forecast/report_device.h"
-#include "forecast/report_viewer.h"
 #include "forecast/trading_history_report.h"
 #include "frame/file_guard.h"
 #include "frame/globals.h"
@@ -18,14 +17,7 @@ namespace drav {
 
 const platform::WindowTemplate& TradingProgressWindow() {
   static const platform::WindowTemplate t = [] {
-    platform::WindowTemplate w;
-    w.rows = 3;
-    w.columns = 52;
-    w.attr = 0x4F;
-    w.texts = {{1, 1, "█" + platform::repeat_text("▀", 50) + "█"},
-               {2, 1, "█"},
-               {2, 52, "█"},
-               {3, 1, "█" + platform::repeat_text("▄", 50) + "█"}};
+    platform::WindowTemplate w = MessageWindowFrame();
     w.fields = {platform::display_field(2, 4, "s45", 0x4F)};
     return w;
   }();
@@ -67,25 +59,17 @@ void TradingHistory() {
   }
   // The periods before a stop stand; without any there is no report.
   if (result.TradingPeriod.empty() && result.stop) {
-    if (DestinationChosen == 0) OutputDevice.clear();
+    EndRunWithoutReport();
     return;
   }
 
-  const std::optional<ReportTarget> target = ChooseReportDevice();
-  if (!target) return;
-  TradingReportLine line;
-  const std::unique_ptr<platform::Report> report = MakeTradingHistoryReport(line);
-  bool printed = OpenReportOrWarn(*report, target->device);
-  if (printed) {
+  PrintAndViewReport([&](const ReportTarget& target) {
+    TradingReportLine line;
+    const std::unique_ptr<platform::Report> report = MakeTradingHistoryReport(line);
+    if (!OpenReportOrWarn(*report, target.device)) return false;
     PrintTradingPeriods(*report, line, result.TradingPeriod);
-    printed = CloseReportOrWarn(*report, target->device);
-  }
-  if (!printed && !target->preview.empty()) {
-    std::remove(target->preview.c_str());  // a preview that could not be written is not shown
-  } else {
-    ViewReportFile();
-  }
-  OutputDevice.clear();
+    return CloseReportOrWarn(*report, target.device);
+  });
 }
 
 }  // namespace drav
