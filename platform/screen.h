@@ -104,8 +104,9 @@ void set_last_key_code(KeyCode key);
 // interrupt_requested() and is returned.
 InputEvent next_input_event();
 
-// SIGINT, SIGTERM or SIGHUP has arrived. From then on every accept turn ends
-// at once as if Esc were pressed (a menu chooses its way out), key reads
+// SIGINT, SIGTERM or SIGHUP has arrived. From then on, once the pushed keys
+// are used up, every accept turn ends at once as if Esc were pressed (a
+// button bound to Esc completes; a menu chooses its way out), key reads
 // return Esc, key_waiting() is true and message boxes and help close by
 // themselves, so that the program leaves through its own Cancel and Quit
 // paths. A program still running after kInterruptTurnLimit further turns

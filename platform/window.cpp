@@ -289,11 +289,6 @@ int Window::accept() {
   focus_arrived_ = 0;
   s.focus_field = 0;
   s.completed_field = 0;
-  if (s.interrupted) {
-    drop_edit();
-    s.last_key = kEscKey;
-    return finish(0);
-  }
   if (!can_focus(focus_)) {
     const int n = next_focusable(focus_ ? focus_ : 0, 1);
     if (n != focus_) move_focus(n);
@@ -313,9 +308,17 @@ int Window::accept() {
     std::optional<int> result;
     switch (e.kind) {
       case InputEvent::Kind::kInterrupt:
+        // As Esc, except that a button bound to Esc completes at once.
         drop_edit();
         s.last_key = kEscKey;
         result = 0;
+        for (int n = 1; n <= field_count(); ++n) {
+          const Field& f = field(n);
+          if (f.spec.kind == FieldKind::kButton && f.enabled && f.spec.key == kEscKey) {
+            result = n;
+            break;
+          }
+        }
         break;
       case InputEvent::Kind::kMouse:
         result = handle_click(e);

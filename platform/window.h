@@ -49,7 +49,8 @@
 //
 // The accept turn (accept()):
 //  - It ends when a field is completed (its number is returned), when Esc
-//    is pressed or the program is interrupted (0), or when the focus moves
+//    is pressed or the program is interrupted (0; after an interrupt a
+//    button bound to Esc is completed instead), or when the focus moves
 //    to another field (0, or the entry field that the move completed). The
 //    last key code is the key that ended it (0FA1h for a click, 0FA2h for a
 //    double click).

@@ -198,12 +198,24 @@ TEST_F(WindowAccept, ClicksFocusEntriesAndPressButtons) {
 }
 
 TEST_F(WindowAccept, AnInterruptEndsEveryTurnAsEsc) {
-  vs_.interrupt();
+  vs_.type("9").interrupt();
   EXPECT_EQ(window_.accept(), 0);
   EXPECT_EQ(last_key_code(), kEscKey);
+  EXPECT_EQ(price_.scaled(), 40000);  // the typing is dropped
   EXPECT_TRUE(interrupt_requested());
   EXPECT_EQ(window_.accept(), 0);  // without waiting
   EXPECT_EQ(read_key(), kEscKey);
+  // A form's own way to Cancel still works: pushed keys come first.
+  window_.select(5);
+  push_key(kEnterKey);
+  EXPECT_EQ(window_.accept(), 5);
+  // A button bound to Esc is completed.
+  WindowTemplate t = form_template();
+  t.fields[3].key = kEscKey;
+  Window w(t);
+  w.open();
+  EXPECT_EQ(w.accept(), 4);
+  w.close();
 }
 
 TEST_F(WindowAccept, ARedrawSendsOnlyTheChangedCells) {
