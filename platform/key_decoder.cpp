@@ -162,8 +162,12 @@ std::size_t KeyDecoder::decode_escape(bool timed_out) {
     }
     if (i >= buffer_.size()) {
       if (!timed_out) return 0;
-      // An unfinished sequence: ESC [ typed by hand is Alt+[ which has no
-      // code; drop it.
+      // Nothing followed in time: ESC O was Alt+Shift+O; any other
+      // unfinished sequence (Alt+[ has no code) is dropped.
+      if (b1 == 'O' && buffer_.size() == 2) {
+        events_.push_back(InputEvent::Key(alt_key('O')));
+        return 2;
+      }
       return buffer_.size();
     }
     const char final = buffer_[i];
