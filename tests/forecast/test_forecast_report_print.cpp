@@ -5,32 +5,21 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "forecast/forecast_procedure.h"
 #include "frame/globals.h"
 #include "platform/keys.h"
 #include "platform/screen.h"
 #include "platform/virtual_screen.h"
+#include "support/file_text.h"
 #include "test_model_fixture.h"
 
 namespace drav::test {
 namespace {
 
+using drav_test::CountOf;
+using drav_test::ReadAll;
 using platform::alt_key;
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-int Count(const std::string& text, const std::string& what) {
-  int n = 0;
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-  return n;
-}
 
 class ForecastPrint : public ModelFiles {
  protected:
@@ -48,11 +37,6 @@ class ForecastPrint : public ModelFiles {
   // reach it while it loads.
   std::function<void()> Loaded() {
     return [this] { EXPECT_NE(screen_.snapshot().find("Viewing: RPT00001.$$$"), std::string::npos); };
-  }
-  bool AnyPreview() const {
-    for (const auto& entry : std::filesystem::directory_iterator("."))
-      if (entry.path().filename().string().rfind("RPT", 0) == 0) return true;
-    return false;
   }
   platform::VirtualScreen screen_;
   platform::ScreenSession session_{screen_};
@@ -90,7 +74,7 @@ TEST_F(ForecastPrint, PrintToFileAppendsEachReportAfterWhatWasThere) {
   }
   std::string file = ReadAll("DATAFILE.TXT");
   EXPECT_EQ(file, "earlier report\r\n" + preview + preview);
-  EXPECT_EQ(Count(file, "THE S&P 500 FORECASTS"), 2);
+  EXPECT_EQ(CountOf(file, "THE S&P 500 FORECASTS"), 2);
 }
 
 TEST_F(ForecastPrint, PrintInTheNestedViewerPrintsOnceMoreOneLevelDeeper) {
@@ -102,7 +86,7 @@ TEST_F(ForecastPrint, PrintInTheNestedViewerPrintsOnceMoreOneLevelDeeper) {
       .key(alt_key('D'));
   RunCurrentForecast();
   EXPECT_TRUE(screen_.script_done());
-  EXPECT_EQ(Count(ReadAll("DATAFILE.TXT"), "Page     2"), 2);
+  EXPECT_EQ(CountOf(ReadAll("DATAFILE.TXT"), "Page     2"), 2);
   EXPECT_FALSE(AnyPreview());
   EXPECT_TRUE(OutputDevice.empty());
 }
@@ -130,7 +114,7 @@ TEST_F(ForecastPrint, PrintToAParallelPortGoesToItsDevice) {
   screen_.then(Loaded()).key(alt_key('P')).then(Loaded()).key(alt_key('D'));
   RunCurrentForecast();
   ::unsetenv("DRAV_PORT_LPT2");
-  EXPECT_EQ(Count(ReadAll(port), "Page     2"), 1);
+  EXPECT_EQ(CountOf(ReadAll(port), "Page     2"), 1);
   EXPECT_FALSE(std::filesystem::exists("DATAFILE.TXT"));
   EXPECT_FALSE(AnyPreview());
 }
@@ -161,7 +145,7 @@ TEST_F(ForecastPrint, HistoricalPrintReRunsTheSameMonth) {
   ComputeForecast();
   EXPECT_TRUE(screen_.script_done());
   std::string file = ReadAll("DATAFILE.TXT");
-  EXPECT_EQ(Count(file, "Dec 1992   QUANTIVALER MODEL FORECAST     Historical Forecast"), 2) << file;
+  EXPECT_EQ(CountOf(file, "Dec 1992   QUANTIVALER MODEL FORECAST     Historical Forecast"), 2) << file;
   EXPECT_FALSE(AnyPreview());
 }
 

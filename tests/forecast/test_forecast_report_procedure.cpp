@@ -2,12 +2,11 @@
 // label, title, refusals; and the whole report of a flat window.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
 #include "forecast/forecast_procedure.h"
 #include "forecast/forecast_procedure_run.h"
 #include "forecast/forecast_report.h"
+#include "support/file_text.h"
 #include "test_model_fixture.h"
 
 namespace drav::test {
@@ -93,23 +92,6 @@ TEST_F(ForecastProcedureRun, ARealFaultRefusesTheForecast) {
   EXPECT_NE(p.warning[1].find("divided by zero"), std::string::npos) << p.warning[1];
 }
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
-}
-
 TEST_F(ForecastProcedureRun, WholeReportOfTheFlatWindow) {
   for (int32_t n = 274; n <= 336; ++n) AddMonth(n, MonthFigures{});
   // The asset form's default maxima.
@@ -123,9 +105,9 @@ TEST_F(ForecastProcedureRun, WholeReportOfTheFlatWindow) {
   report->print(kForecastAllocation);
   ASSERT_TRUE(report->close());
 
-  std::vector<std::string> actual = Lines(ReadAll("REPORT.TXT"));
+  std::vector<std::string> actual = drav_test::TextLines(drav_test::ReadAll("REPORT.TXT"));
   std::vector<std::string> expected =
-      Lines(ReadAll(std::string(DRAV_SOURCE_DIR) + "/tests/forecast/expected/forecast_flat_window.txt"));
+      drav_test::TextLines(drav_test::ReadAll(std::string(DRAV_SOURCE_DIR) + "/tests/forecast/expected/forecast_flat_window.txt"));
   ASSERT_FALSE(expected.empty());
   for (size_t i = 0; i < std::max(actual.size(), expected.size()); ++i) {
     EXPECT_EQ(i < actual.size() ? actual[i] : "<missing>", i < expected.size() ? expected[i] : "<missing>")

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 
 #include "forecast/model_globals.h"
 #include "frame/records.h"
@@ -74,6 +75,13 @@ class ModelFiles : public ::testing::Test {
   void AddWhatIf(int32_t number, const MonthFigures& m) {
     FillMonthly(Wha, number, m);
     ASSERT_EQ(WhatIf.add(), 0) << number;
+  }
+
+  // A preview file (RPT*) is left in the folder.
+  bool AnyPreview() const {
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+      if (entry.path().filename().string().rfind("RPT", 0) == 0) return true;
+    return false;
   }
 
   drav_test::TempFolder folder_{true};

@@ -1,7 +1,6 @@
 // The historical month picker on the virtual screen over a fixture DRAVDATA.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 
 #include "forecast/forecast_procedure.h"
 #include "forecast/historical_picker.h"
@@ -34,11 +33,6 @@ class Picker : public ModelFiles {
   }
   std::function<void()> ShowsList() {
     return [this] { EXPECT_NE(screen_.snapshot().find("HISTORICAL FORECAST PROCEDURE"), std::string::npos); };
-  }
-  bool AnyPreview() const {
-    for (const auto& entry : std::filesystem::directory_iterator("."))
-      if (entry.path().filename().string().rfind("RPT", 0) == 0) return true;
-    return false;
   }
 
   platform::VirtualScreen screen_;

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "forecast/trading_history_backtest.h"
 #include "forecast/trading_history_report.h"
+#include "support/file_text.h"
 #include "test_model_fixture.h"
 
 namespace drav {
@@ -105,29 +104,6 @@ TEST(TradingPeriod, StocksFrom400To420GrowAHundredTo107) {
   EXPECT_EQ(last.end_value, 0.0);
 }
 
-std::string ReadFile(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::string line;
-  for (char ch : text) {
-    if (ch == '\n') {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      lines.push_back(line);
-      line.clear();
-    } else {
-      line += ch;
-    }
-  }
-  if (!line.empty()) lines.push_back(line);
-  return lines;
-}
-
 // The report of `rows` as printed into a file.
 std::string PrintedReport(const std::vector<TradingPeriodRow>& rows) {
   TradingReportLine line;
@@ -135,7 +111,7 @@ std::string PrintedReport(const std::vector<TradingPeriodRow>& rows) {
   EXPECT_TRUE(report->open("TRADING.TXT")) << report->error();
   PrintTradingPeriods(*report, line, rows);
   EXPECT_TRUE(report->close()) << report->error();
-  return ReadFile("TRADING.TXT");
+  return drav_test::ReadAll("TRADING.TXT");
 }
 
 using TradingFiles = test::ModelFiles;
@@ -157,7 +133,7 @@ TEST_F(TradingFiles, DetailLinesShowReturnAndEndValueInTheirPictures) {
   bonds.period_return = -6.283366514962527;
   bonds.end_value = 1156995.2;
 
-  const std::vector<std::string> lines = SplitLines(PrintedReport({stocks, bonds}));
+  const std::vector<std::string> lines = drav_test::TextLines(PrintedReport({stocks, bonds}));
   ASSERT_GE(lines.size(), 8u);
   EXPECT_EQ(lines[6],
             "         $100  Jan  1971     Stocks                      6.5               $107");
@@ -193,7 +169,7 @@ TEST_F(TradingFiles, Eighty5MonthsGiveThreePeriodsTheLastOneUnvalued) {
     EXPECT_LE(row.asset, kTradeGold);
   }
 
-  const std::vector<std::string> lines = SplitLines(PrintedReport(rows));
+  const std::vector<std::string> lines = drav_test::TextLines(PrintedReport(rows));
   ASSERT_GE(lines.size(), 9u);
   EXPECT_EQ(lines[0], "                               PAST TRADING HISTORY");
   EXPECT_EQ(lines[5], std::string(78, '-'));
@@ -253,12 +229,12 @@ TEST_F(TradingFiles, MoreThanEightyPeriodsAndFiftyToAPage) {
   // as line 58; then the header again and the other 38 periods.
   const std::size_t form_feed = text.find('\f');
   ASSERT_NE(form_feed, std::string::npos);
-  const std::vector<std::string> page1 = SplitLines(text.substr(0, form_feed));
+  const std::vector<std::string> page1 = drav_test::TextLines(text.substr(0, form_feed));
   ASSERT_EQ(page1.size(), 57u);
   EXPECT_EQ(page1[0], "                               PAST TRADING HISTORY");
   EXPECT_EQ(page1[56], "");
   EXPECT_EQ(page1[55].substr(15, 9), "Jul  1995");  // period 50, month 367
-  const std::vector<std::string> page2 = SplitLines(text.substr(form_feed + 1));
+  const std::vector<std::string> page2 = drav_test::TextLines(text.substr(form_feed + 1));
   EXPECT_EQ(page2[0], "                               PAST TRADING HISTORY");
   EXPECT_EQ(page2[6].substr(15, 9), "Jan  1996");
 }

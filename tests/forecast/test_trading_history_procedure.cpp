@@ -2,9 +2,6 @@
 // and the warning of a back-test that stops.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "forecast/forecast_procedure.h"
 #include "forecast/trading_history.h"
@@ -13,25 +10,14 @@
 #include "platform/keys.h"
 #include "platform/screen.h"
 #include "platform/virtual_screen.h"
+#include "support/file_text.h"
 #include "test_model_fixture.h"
 
 namespace drav::test {
 namespace {
 
+using drav_test::ReadAll;
 using platform::alt_key;
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-bool AnyPreview() {
-  for (const auto& entry : std::filesystem::directory_iterator("."))
-    if (entry.path().filename().string().rfind("RPT", 0) == 0) return true;
-  return false;
-}
 
 class TradingProcedure : public ModelFiles {
  protected:

@@ -2,35 +2,23 @@
 // the page, the progress window, the walk's end, an unopenable device.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
 #include "frame/printing_loop.h"
 #include "frame/records.h"
 #include "platform/keys.h"
 #include "platform/screen.h"
 #include "platform/virtual_screen.h"
+#include "support/file_text.h"
 #include "support/temp_folder.h"
 
 namespace drav {
 namespace {
 
+using drav_test::CountOf;
+using drav_test::ReadAll;
 using platform::Report;
 using platform::ReportStructure;
 using Role = ReportStructure::Role;
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-int Count(const std::string& text, const std::string& what) {
-  int n = 0;
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-  return n;
-}
 
 // A sayings-shaped listing: 2 header lines, 3 lines a saying, 2 footer lines.
 class PrintLoop : public ::testing::Test {
@@ -75,10 +63,10 @@ TEST_F(PrintLoop, EverySayingOnPagesOfFiftyNineLinesUnderTheProgressWindow) {
                     }};
   EXPECT_EQ(RunPrintingLoop(report_, "DATAFILE.TXT", walk), PrintingOutcome::Completed);
   std::string out = ReadAll("DATAFILE.TXT");
-  EXPECT_EQ(Count(out, "\f"), 3);  // 18 sayings a page: 2 + 54 + 2 lines
-  EXPECT_EQ(Count(out, "saying "), 40);
+  EXPECT_EQ(CountOf(out, "\f"), 3);  // 18 sayings a page: 2 + 54 + 2 lines
+  EXPECT_EQ(CountOf(out, "saying "), 40);
   std::string first_page = out.substr(0, out.find('\f'));
-  EXPECT_EQ(Count(first_page, "\r\n"), 58);
+  EXPECT_EQ(CountOf(first_page, "\r\n"), 58);
   EXPECT_NE(first_page.find("saying 18"), std::string::npos);
   EXPECT_EQ(first_page.find("saying 19"), std::string::npos);
   EXPECT_NE(progress.find("Generating Report"), std::string::npos) << progress;
@@ -95,8 +83,8 @@ TEST_F(PrintLoop, EscStopsAfterTheCurrentSayingAndCompletesThePage) {
   PrintingWalk walk{Sayings, 2, nullptr};
   EXPECT_EQ(RunPrintingLoop(report_, "DATAFILE.TXT", walk), PrintingOutcome::Stopped);
   std::string out = ReadAll("DATAFILE.TXT");
-  EXPECT_EQ(Count(out, "saying "), 1);
-  EXPECT_EQ(Count(out, "\r\n"), 58);
+  EXPECT_EQ(CountOf(out, "saying "), 1);
+  EXPECT_EQ(CountOf(out, "\r\n"), 58);
   EXPECT_EQ(out.substr(out.size() - 1), "\f");
   EXPECT_NE(out.find("Page 1"), std::string::npos);
   EXPECT_TRUE(screen_.script_done());
@@ -105,7 +93,7 @@ TEST_F(PrintLoop, EscStopsAfterTheCurrentSayingAndCompletesThePage) {
 TEST_F(PrintLoop, TheWalkEndsAtItsLastRecord) {
   PrintingWalk walk{Sayings, 2, [] { return Say.NUMBER > 5; }};
   EXPECT_EQ(RunPrintingLoop(report_, "DATAFILE.TXT", walk), PrintingOutcome::Completed);
-  EXPECT_EQ(Count(ReadAll("DATAFILE.TXT"), "saying "), 5);
+  EXPECT_EQ(CountOf(ReadAll("DATAFILE.TXT"), "saying "), 5);
 }
 
 TEST_F(PrintLoop, ADeviceThatCannotBeOpenedIsWarnedAboutAndNothingIsRead) {

@@ -5,16 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "frame/globals.h"
 #include "frame/record_form.h"
+#include "frame/sample_fixture.h"
 #include "platform/file_errors.h"
-#include "platform/fixed_string.h"
 #include "platform/keys.h"
-#include "platform/screen.h"
-#include "platform/virtual_screen.h"
-#include "frame/sample_form.h"
-#include "support/sample_file.h"
-#include "support/temp_folder.h"
 
 namespace {
 
@@ -24,29 +18,8 @@ using platform::alt_key;
 using platform::kEnterKey;
 using platform::kEscKey;
 
-class RecordFormTest : public testing::Test {
+class RecordFormTest : public drav_test::SampleFileTest {
  protected:
-  void SetUp() override {
-    drav::InitFrameGlobals();
-    ASSERT_EQ(file.create(), 0);
-    ASSERT_EQ(file.open(), 0);
-  }
-  void AddSamples(int count) {
-    for (int n = 1; n <= count; ++n) {
-      drav_test::fill_sample(record, n);
-      ASSERT_EQ(file.add(), 0);
-    }
-  }
-  // The stored names in number order.
-  std::vector<std::string> Stored() {
-    std::vector<std::string> names;
-    file.set_key(drav_test::kSampleNumberKey);
-    while (!file.eof() && file.next() == 0) {
-      const std::string_view name(record.NAME, sizeof record.NAME);
-      names.push_back(std::to_string(record.NUMBER) + ":" + std::string(platform::trim_right(name)));
-    }
-    return names;
-  }
   // The 30 cells of field 1 as shown.
   std::string ActionLineShown() {
     const int row = form.window().screen_row(), column = form.window().screen_column() + 1;
@@ -62,13 +35,6 @@ class RecordFormTest : public testing::Test {
     EXPECT_TRUE(screen.script_done());
   }
 
-  drav_test::TempFolder folder{true};
-  platform::RecordDeclaration declaration = drav_test::sample_declaration();
-  SampleRecord record{};
-  platform::KeyedFile file{declaration, record};
-  platform::VirtualScreen screen;
-  platform::ScreenSession session{screen};
-  SampleForm form{file, record};
   std::vector<std::string> shots;
 };
 

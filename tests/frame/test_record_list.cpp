@@ -4,15 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "frame/globals.h"
 #include "frame/record_list.h"
-#include "frame/sample_form.h"
+#include "frame/sample_fixture.h"
 #include "platform/fixed_string.h"
 #include "platform/keys.h"
-#include "platform/screen.h"
-#include "platform/virtual_screen.h"
-#include "support/sample_file.h"
-#include "support/temp_folder.h"
 
 namespace {
 
@@ -79,41 +74,14 @@ class SampleList : public drav::RecordList {
   drav_test::SampleForm& form_;
 };
 
-class RecordListTest : public testing::Test {
+class RecordListTest : public drav_test::SampleFileTest {
  protected:
-  void SetUp() override {
-    drav::InitFrameGlobals();
-    ASSERT_EQ(file.create(), 0);
-    ASSERT_EQ(file.open(), 0);
-  }
-  void AddSamples(int count) {
-    for (int n = 1; n <= count; ++n) {
-      drav_test::fill_sample(record, n);
-      ASSERT_EQ(file.add(), 0);
-    }
-  }
-  std::vector<std::string> Stored() {
-    std::vector<std::string> names;
-    file.set_key(drav_test::kSampleNumberKey);
-    while (!file.eof() && file.next() == 0) {
-      const std::string_view name(record.NAME, sizeof record.NAME);
-      names.push_back(std::to_string(record.NUMBER) + ":" + std::string(platform::trim_right(name)));
-    }
-    return names;
-  }
   std::string ListRow(int index) const { return screen.text_at(kListRow + index, 2, 21); }
   void RunList() {
     list.Run();
     EXPECT_TRUE(screen.script_done());
   }
 
-  drav_test::TempFolder folder{true};
-  platform::RecordDeclaration declaration = drav_test::sample_declaration();
-  SampleRecord record{};
-  platform::KeyedFile file{declaration, record};
-  platform::VirtualScreen screen;
-  platform::ScreenSession session{screen};
-  drav_test::SampleForm form{file, record};
   SampleList list{file, record, form};
 };
 
