@@ -1,12 +1,13 @@
 // Layout of ForecastReport on hand-set figures.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
+#include <string>
+#include <vector>
 
 #include "forecast/forecast_procedure.h"
 #include "forecast/forecast_report.h"
 #include "forecast/model_globals.h"
+#include "support/file_text.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -19,21 +20,7 @@ std::vector<std::string> PrintedLines(const ForecastWorkingSet& run) {
   report->print(kForecastValues);
   report->print(kForecastAllocation);
   EXPECT_TRUE(report->close());
-  std::ifstream in("OUT.TXT", std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  std::vector<std::string> lines;
-  std::string text = s.str(), line;
-  for (char c : text) {
-    if (c == '\n') {
-      lines.push_back(line);
-      line.clear();
-    } else if (c != '\r') {
-      line += c;
-    }
-  }
-  lines.push_back(line);
-  return lines;
+  return drav_test::TextLines(drav_test::ReadAll("OUT.TXT"));
 }
 
 class ForecastReportLayout : public ::testing::Test {

@@ -21,25 +21,17 @@ using drav_test::CountOf;
 using drav_test::ReadAll;
 using platform::alt_key;
 
-class ForecastPrint : public ModelFiles {
+class ForecastPrint : public ScreenModelFiles {
  protected:
   void SetUp() override {
-    ModelFiles::SetUp();
+    ScreenModelFiles::SetUp();
     for (int32_t n = 274; n <= 336; ++n) AddMonth(n, MonthFigures{});
-    PrintDestination.assign_cut("FILE");
-  }
-  void TearDown() override {
-    PrintDestination.clear();
-    OutputDevice.clear();
-    ModelFiles::TearDown();
   }
   // A check that the viewer has loaded its preview: keys typed ahead would
   // reach it while it loads.
   std::function<void()> Loaded() {
     return [this] { EXPECT_NE(screen_.snapshot().find("Viewing: RPT00001.$$$"), std::string::npos); };
   }
-  platform::VirtualScreen screen_;
-  platform::ScreenSession session_{screen_};
 };
 
 TEST_F(ForecastPrint, FirstRunPreviewsTheReportAndDoneRemovesIt) {

@@ -7,8 +7,12 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "forecast/forecast_procedure.h"
 #include "forecast/model_globals.h"
+#include "frame/globals.h"
 #include "frame/records.h"
+#include "platform/screen.h"
+#include "platform/virtual_screen.h"
 #include "support/monthly_file.h"
 #include "support/temp_folder.h"
 #include "test_model_window_values.h"
@@ -85,6 +89,24 @@ class ModelFiles : public ::testing::Test {
   }
 
   drav_test::TempFolder folder_{true};
+};
+
+// ModelFiles with the virtual screen, for the procedures that show their
+// report in the viewer; a Print sends it to DATAFILE.TXT.
+class ScreenModelFiles : public ModelFiles {
+ protected:
+  void SetUp() override {
+    ModelFiles::SetUp();
+    PrintDestination.assign_cut("FILE");
+  }
+  void TearDown() override {
+    PrintDestination.clear();
+    OutputDevice.clear();
+    ModelFiles::TearDown();
+  }
+
+  platform::VirtualScreen screen_;
+  platform::ScreenSession session_{screen_};
 };
 
 }  // namespace drav::test

@@ -14,12 +14,8 @@ namespace {
 
 using platform::alt_key;
 
-class Picker : public ModelFiles {
+class Picker : public ScreenModelFiles {
  protected:
-  void TearDown() override {
-    OutputDevice.clear();
-    ModelFiles::TearDown();
-  }
   // Row r (1..17) of the list: screen row 3 + r, columns 4 to 23.
   std::string ListRow(int r) const { return screen_.text_at(3 + r, 4, 23); }
   std::function<void()> ShowsReportFor(const char* label) {
@@ -35,8 +31,6 @@ class Picker : public ModelFiles {
     return [this] { EXPECT_NE(screen_.snapshot().find("HISTORICAL FORECAST PROCEDURE"), std::string::npos); };
   }
 
-  platform::VirtualScreen screen_;
-  platform::ScreenSession session_{screen_};
   int reports_seen_ = 0;
 };
 

@@ -19,20 +19,7 @@ namespace {
 using drav_test::ReadAll;
 using platform::alt_key;
 
-class TradingProcedure : public ModelFiles {
- protected:
-  void SetUp() override {
-    ModelFiles::SetUp();
-    PrintDestination.assign_cut("FILE");
-  }
-  void TearDown() override {
-    PrintDestination.clear();
-    OutputDevice.clear();
-    ModelFiles::TearDown();
-  }
-  platform::VirtualScreen screen_;
-  platform::ScreenSession session_{screen_};
-};
+using TradingProcedure = ScreenModelFiles;
 
 TEST_F(TradingProcedure, FirstRunPreviewsAndPrintRunsItAgainToTheDestination) {
   AddMonths(1, 85);
