@@ -4,6 +4,7 @@
 
 #include "forecast/forecast_procedure.h"
 #include "forecast/historical_picker.h"
+#include "platform/help.h"
 #include "platform/keys.h"
 #include "platform/screen.h"
 #include "platform/virtual_screen.h"
@@ -99,6 +100,27 @@ TEST_F(Picker, InsIsIgnoredAndADoubleClickForecastsTheRowClicked) {
   BrowseHistoricalMonths();
   EXPECT_TRUE(screen_.script_done());
   EXPECT_EQ(reports_seen_, 1);
+}
+
+TEST_F(Picker, HelpShowsItsTopicAndLeavesTheFocusOnHelp) {
+  AddMonths(1, 80);
+  platform::set_help_file(DRAV_SOURCE_DIR "/data/DRAV.HLP");
+  int helps_shown = 0;
+  const auto help_shown = [this, &helps_shown] {
+    if (screen_.snapshot().find("Historical Forecasts show what the model") != std::string::npos) ++helps_shown;
+  };
+  screen_.key(alt_key('H'))
+      .then(help_shown)
+      .key(platform::kEscKey)
+      .key(platform::kEnterKey)  // completes Help again: the list did not get the focus back
+      .then(help_shown)
+      .key(platform::kEscKey)
+      .key(alt_key('X'));
+  BrowseHistoricalMonths();
+  platform::set_help_file("");
+  EXPECT_TRUE(screen_.script_done());
+  EXPECT_EQ(helps_shown, 2);
+  EXPECT_EQ(reports_seen_, 0);
 }
 
 TEST_F(Picker, ExitClosesWithoutAForecast) {
