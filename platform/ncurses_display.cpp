@@ -27,24 +27,6 @@ constexpr char kMouseOff[] = "\033[?1006l\033[?1000l";
 constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                     COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
-// An ASCII look-alike for a character beyond ASCII.
-char ascii_fallback(char32_t c) {
-  switch (c) {
-    case U'─': case U'═': return '-';
-    case U'│': case U'║': case U'▌': case U'▐': return '|';
-    case U'█': case U'▓': case U'■': return '#';
-    case U'▒': return '%';
-    case U'░': return ':';
-    case U'▀': return '"';
-    case U'▄': return '_';
-    case U'•': case U'∙': return '*';
-    case U'·': return '.';
-    default: break;
-  }
-  if ((c >= U'┌' && c <= U'╬') || (c >= U'╒' && c <= U'╬')) return '+';
-  return '?';
-}
-
 void write_raw(const char* s) {
   std::fflush(stdout);
   [[maybe_unused]] ssize_t n = ::write(STDOUT_FILENO, s, std::strlen(s));
@@ -173,7 +155,7 @@ void TerminalScreen::draw_cell(int row, int column, const Cell& cell) {
     if (fg >= 8) attrs |= A_BOLD;
   }
   wchar_t text[2] = {static_cast<wchar_t>(cell.ch), L'\0'};
-  if (!utf8_ && cell.ch >= 0x80) text[0] = static_cast<wchar_t>(ascii_fallback(cell.ch));
+  if (!utf8_ && cell.ch >= 0x80) text[0] = static_cast<wchar_t>(ascii_look_alike(cell.ch));
   cchar_t cc;
   setcchar(&cc, text, attrs, pair, nullptr);
   mvadd_wch(row - 1, column - 1, &cc);

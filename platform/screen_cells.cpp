@@ -112,6 +112,24 @@ std::u32string decode_text(std::string_view text) {
   return out;
 }
 
+char ascii_look_alike(char32_t c) {
+  if (c < 0x80) return static_cast<char>(c);
+  switch (c) {
+    case U'─': case U'═': return '-';
+    case U'│': case U'║': case U'▌': case U'▐': return '|';
+    case U'█': case U'▓': case U'■': return '#';
+    case U'▒': return '%';
+    case U'░': return ':';
+    case U'▀': return '"';
+    case U'▄': return '_';
+    case U'•': case U'∙': return '*';
+    case U'·': return '.';
+    default: break;
+  }
+  if (c >= 0x2500 && c <= 0x257F) return '+';  // the other box-drawing characters
+  return '?';
+}
+
 std::size_t text_width(std::string_view text) { return decode_text(text).size(); }
 
 std::string encode_utf8(std::u32string_view text) {

@@ -95,6 +95,12 @@ std::u32string decode_text(std::string_view text);
 // The number of screen cells `text` covers (its characters after decode_text).
 std::size_t text_width(std::string_view text);
 
+// An ASCII character that looks like `c`, for terminals without UTF-8:
+// lines as "-", "|" and "+", blocks and shades as "#", "%", ":", half
+// blocks as '"' and "_", bullets as "*"; ASCII itself unchanged; anything
+// else "?".
+char ascii_look_alike(char32_t c);
+
 // The characters as UTF-8.
 std::string encode_utf8(std::u32string_view text);
 
