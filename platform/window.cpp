@@ -56,8 +56,8 @@ bool is_movement_key(KeyCode k) {
 
 }  // namespace
 
-FieldSpec entry_field(int row, int column, std::string picture, uint8_t attr) {
-  FieldSpec f;
+FieldLayout entry_field(int row, int column, std::string picture, uint8_t attr) {
+  FieldLayout f;
   f.kind = FieldKind::kEntry;
   f.row = row;
   f.column = column;
@@ -66,14 +66,14 @@ FieldSpec entry_field(int row, int column, std::string picture, uint8_t attr) {
   return f;
 }
 
-FieldSpec display_field(int row, int column, std::string picture, uint8_t attr) {
-  FieldSpec f = entry_field(row, column, std::move(picture), attr);
+FieldLayout display_field(int row, int column, std::string picture, uint8_t attr) {
+  FieldLayout f = entry_field(row, column, std::move(picture), attr);
   f.kind = FieldKind::kDisplay;
   return f;
 }
 
-FieldSpec button_field(int row, int column, std::string caption, KeyCode key) {
-  FieldSpec f;
+FieldLayout button_field(int row, int column, std::string caption, KeyCode key) {
+  FieldLayout f;
   f.kind = FieldKind::kButton;
   f.row = row;
   f.column = column;
@@ -82,8 +82,8 @@ FieldSpec button_field(int row, int column, std::string caption, KeyCode key) {
   return f;
 }
 
-FieldSpec radio_field(std::vector<RadioOption> options) {
-  FieldSpec f;
+FieldLayout radio_field(std::vector<RadioOption> options) {
+  FieldLayout f;
   f.kind = FieldKind::kRadio;
   if (!options.empty()) {
     f.row = options.front().row;
@@ -93,8 +93,8 @@ FieldSpec radio_field(std::vector<RadioOption> options) {
   return f;
 }
 
-FieldSpec list_field(int row, int column, int rows, int width) {
-  FieldSpec f;
+FieldLayout list_field(int row, int column, int rows, int width) {
+  FieldLayout f;
   f.kind = FieldKind::kList;
   f.row = row;
   f.column = column;
@@ -110,20 +110,20 @@ std::string repeat_text(std::string_view glyph, int n) {
 }
 
 Window::Window(const WindowTemplate& t) : template_(t) {
-  for (const FieldSpec& spec : template_.fields) {
+  for (const FieldLayout& layout : template_.fields) {
     Field f;
-    f.spec = spec;
-    switch (spec.kind) {
+    f.layout = layout;
+    switch (layout.kind) {
       case FieldKind::kEntry:
       case FieldKind::kDisplay:
-        f.picture = parse_picture(spec.picture);
-        if (!f.picture) throw std::invalid_argument("not a picture: " + spec.picture);
+        f.picture = parse_picture(layout.picture);
+        if (!f.picture) throw std::invalid_argument("not a picture: " + layout.picture);
         f.width = f.picture->width;
         break;
       case FieldKind::kButton:
-        f.width = static_cast<int>(strip_ampersands(spec.caption, true, nullptr).size());
+        f.width = static_cast<int>(strip_ampersands(layout.caption, true, nullptr).size());
         break;
-      case FieldKind::kList: f.width = spec.width; break;
+      case FieldKind::kList: f.width = layout.width; break;
       case FieldKind::kRadio: break;
     }
     fields_.push_back(std::move(f));
@@ -142,7 +142,7 @@ void Window::bind(std::initializer_list<FieldVar> vars) {
   auto it = vars.begin();
   for (Field& f : fields_) {
     if (it == vars.end()) break;
-    if (f.spec.kind == FieldKind::kButton) continue;
+    if (f.layout.kind == FieldKind::kButton) continue;
     f.var = *it++;
   }
 }
@@ -180,7 +180,7 @@ void Window::draw_frame() {
   for (int r = 0; r < template_.rows; ++r) {
     for (int c = 0; c < template_.columns; ++c) b.put(top_ + r, left_ + c, Cell{U' ', attr});
   }
-  for (const BoxSpec& box : template_.boxes) {
+  for (const WindowBox& box : template_.boxes) {
     const uint8_t a = box.attr ? box.attr : attr;
     for (int c = box.left + 1; c < box.right; ++c) {
       b.put(top_ + box.top - 1, left_ + c - 1, Cell{U'─', a});
@@ -195,7 +195,7 @@ void Window::draw_frame() {
     b.put(top_ + box.bottom - 1, left_ + box.left - 1, Cell{U'└', a});
     b.put(top_ + box.bottom - 1, left_ + box.right - 1, Cell{U'┘', a});
   }
-  for (const TextSpec& t : template_.texts) {
+  for (const WindowText& t : template_.texts) {
     b.write(top_ + t.row - 1, left_ + t.column - 1, strip_ampersands(t.text, false, nullptr),
             t.attr ? t.attr : attr);
   }
@@ -235,7 +235,7 @@ bool Window::enabled(int n) const { return n >= 1 && n <= field_count() && field
 bool Window::can_focus(int n) const {
   if (n < 1 || n > field_count()) return false;
   const Field& f = field(n);
-  return f.enabled && f.spec.kind != FieldKind::kDisplay;
+  return f.enabled && f.layout.kind != FieldKind::kDisplay;
 }
 
 int Window::next_focusable(int from, int step) const {
@@ -298,7 +298,7 @@ int Window::accept() {
     armed_ = 0;
     if (button == focus_ && can_focus(button)) return finish(button);
   }
-  if (focus_ && field(focus_).spec.kind == FieldKind::kEntry && edit_field_ != focus_) {
+  if (focus_ && field(focus_).layout.kind == FieldKind::kEntry && edit_field_ != focus_) {
     start_edit(focus_);
   }
   for (;;) {
@@ -314,7 +314,7 @@ int Window::accept() {
         result = 0;
         for (int n = 1; n <= field_count(); ++n) {
           const Field& f = field(n);
-          if (f.spec.kind == FieldKind::kButton && f.enabled && f.spec.key == kEscKey) {
+          if (f.layout.kind == FieldKind::kButton && f.enabled && f.layout.key == kEscKey) {
             result = n;
             break;
           }
@@ -360,8 +360,8 @@ std::optional<int> Window::handle_key(KeyCode key) {
   // A button's own key or its hot letter.
   for (int n = 1; n <= field_count(); ++n) {
     const Field& f = field(n);
-    if (f.spec.kind != FieldKind::kButton || !f.enabled) continue;
-    if ((f.spec.key != kNoKey && f.spec.key == key) || hot_key(f.spec.caption) == key) {
+    if (f.layout.kind != FieldKind::kButton || !f.enabled) continue;
+    if ((f.layout.key != kNoKey && f.layout.key == key) || hot_key(f.layout.caption) == key) {
       return press_button(n, key != kEscKey);
     }
   }
@@ -372,7 +372,7 @@ std::optional<int> Window::handle_key(KeyCode key) {
   if (focus_ == 0) return std::nullopt;
   const Field& f = field(focus_);
   const int here = focus_;
-  switch (f.spec.kind) {
+  switch (f.layout.kind) {
     case FieldKind::kEntry: {
       int step = 0;
       if (key == kEnterKey || key == kTabKey || key == kDownKey || key == kCtrlEnterKey) step = 1;
@@ -417,17 +417,17 @@ std::optional<int> Window::step_focus(int step) {
 
 std::optional<int> Window::radio_step(int n, int step) {
   Field& f = field(n);
-  const int count = static_cast<int>(f.spec.options.size());
+  const int count = static_cast<int>(f.layout.options.size());
   if (count == 0) return std::nullopt;
   const std::string value = f.var.text();
   int chosen = -1;
   for (int i = 0; i < count; ++i) {
-    if (trim_right(f.spec.options[i].value) == trim_right(value)) chosen = i;
+    if (trim_right(f.layout.options[i].value) == trim_right(value)) chosen = i;
   }
   int next;
   if (chosen < 0) next = step < 0 ? count - 1 : 0;
   else next = ((chosen + step) % count + count) % count;
-  f.var.set_text(f.spec.options[next].value);
+  f.var.set_text(f.layout.options[next].value);
   draw_field(n);
   return n;
 }
@@ -441,7 +441,7 @@ std::optional<int> Window::list_key(int n, KeyCode key) {
   if (f.owner_scrolls) return n;
   MemoryQueue* q = f.var.queue();
   const int count = q ? static_cast<int>(q->count()) : 0;
-  const int rows = f.spec.rows;
+  const int rows = f.layout.rows;
   int cur = f.current;
   switch (key) {
     case kUpKey: cur -= 1; break;
@@ -486,17 +486,17 @@ void Window::drop_edit() {
 int Window::field_at(int row, int column) const {
   for (int n = 1; n <= field_count(); ++n) {
     const Field& f = field(n);
-    if (f.spec.kind == FieldKind::kRadio) {
-      for (const RadioOption& o : f.spec.options) {
+    if (f.layout.kind == FieldKind::kRadio) {
+      for (const RadioOption& o : f.layout.options) {
         const int r = top_ + o.row - 1;
         const int c = left_ + o.column - 1;
         if (row == r && column >= c - 1 && column < c + static_cast<int>(text_width(o.text))) return n;
       }
       continue;
     }
-    const int r = top_ + f.spec.row - 1;
-    const int c = left_ + f.spec.column - 1;
-    const int rows = f.spec.kind == FieldKind::kList ? f.spec.rows : 1;
+    const int r = top_ + f.layout.row - 1;
+    const int c = left_ + f.layout.column - 1;
+    const int rows = f.layout.kind == FieldKind::kList ? f.layout.rows : 1;
     if (row >= r && row < r + rows && column >= c && column < c + f.width) return n;
   }
   return 0;
@@ -507,9 +507,9 @@ std::optional<int> Window::handle_click(const InputEvent& e) {
   const int n = field_at(e.row, e.column);
   if (n == 0 || !can_focus(n)) return std::nullopt;
   Field& f = field(n);
-  if (e.double_click && f.spec.kind != FieldKind::kList) return std::nullopt;
+  if (e.double_click && f.layout.kind != FieldKind::kList) return std::nullopt;
   s.last_key = e.double_click ? kMouseDoubleClickKey : kMouseClickKey;
-  switch (f.spec.kind) {
+  switch (f.layout.kind) {
     case FieldKind::kButton: return press_button(n, true);
     case FieldKind::kEntry: {
       if (n == focus_) return std::nullopt;
@@ -527,7 +527,7 @@ std::optional<int> Window::handle_click(const InputEvent& e) {
     }
     case FieldKind::kRadio: {
       if (edit_field_ && !commit_edit()) return std::nullopt;
-      for (const RadioOption& o : f.spec.options) {
+      for (const RadioOption& o : f.layout.options) {
         const int r = top_ + o.row - 1;
         const int c = left_ + o.column - 1;
         if (e.row == r && e.column >= c - 1 && e.column < c + static_cast<int>(text_width(o.text))) {
@@ -541,7 +541,7 @@ std::optional<int> Window::handle_click(const InputEvent& e) {
     case FieldKind::kList: {
       if (edit_field_ && !commit_edit()) return std::nullopt;
       move_focus(n);
-      const int row_index = f.top + (e.row - (top_ + f.spec.row - 1));
+      const int row_index = f.top + (e.row - (top_ + f.layout.row - 1));
       MemoryQueue* q = f.var.queue();
       if (!f.owner_scrolls && (!q || row_index >= static_cast<int>(q->count()))) {
         return std::nullopt;
@@ -557,7 +557,7 @@ std::optional<int> Window::handle_click(const InputEvent& e) {
 
 int Window::list_current(int n) const { return field(n).current; }
 int Window::list_top(int n) const { return field(n).top; }
-int Window::list_rows(int n) const { return field(n).spec.rows; }
+int Window::list_rows(int n) const { return field(n).layout.rows; }
 
 void Window::set_list_current(int n, int index) {
   Field& f = field(n);
@@ -567,7 +567,7 @@ void Window::set_list_current(int n, int index) {
   if (index < 0) index = 0;
   f.current = index;
   if (f.current < f.top) f.top = f.current;
-  if (f.current >= f.top + f.spec.rows) f.top = f.current - f.spec.rows + 1;
+  if (f.current >= f.top + f.layout.rows) f.top = f.current - f.layout.rows + 1;
   if (open_) draw_field(n);
 }
 
@@ -593,16 +593,16 @@ std::string Window::field_text(const Field& f) const {
 }
 
 uint8_t Window::attr_for(const Field& f, bool focused) const {
-  switch (f.spec.kind) {
-    case FieldKind::kDisplay: return f.spec.attr ? f.spec.attr : template_.attr;
+  switch (f.layout.kind) {
+    case FieldKind::kDisplay: return f.layout.attr ? f.layout.attr : template_.attr;
     case FieldKind::kEntry:
     case FieldKind::kButton:
       if (!f.enabled) return kDisabledAttr;
       if (focused) return kFocusAttr;
-      return f.spec.attr ? f.spec.attr : (f.spec.kind == FieldKind::kEntry ? kEntryAttr : kButtonAttr);
+      return f.layout.attr ? f.layout.attr : (f.layout.kind == FieldKind::kEntry ? kEntryAttr : kButtonAttr);
     case FieldKind::kRadio:
     case FieldKind::kList:
-      return f.spec.attr ? f.spec.attr : template_.attr;
+      return f.layout.attr ? f.layout.attr : template_.attr;
   }
   return template_.attr;
 }
@@ -613,9 +613,9 @@ void Window::draw_field(int n) {
   const Field& f = field(n);
   const bool focused = n == focus_;
   const uint8_t attr = attr_for(f, focused);
-  const int row = top_ + f.spec.row - 1;
-  const int col = left_ + f.spec.column - 1;
-  switch (f.spec.kind) {
+  const int row = top_ + f.layout.row - 1;
+  const int col = left_ + f.layout.column - 1;
+  switch (f.layout.kind) {
     case FieldKind::kEntry:
     case FieldKind::kDisplay: {
       std::string text;
@@ -631,7 +631,7 @@ void Window::draw_field(int n) {
     }
     case FieldKind::kButton: {
       std::vector<int> marked;
-      std::u32string shown = strip_ampersands(f.spec.caption, true, &marked);
+      std::u32string shown = strip_ampersands(f.layout.caption, true, &marked);
       b.write(row, col, shown, attr);
       if (f.enabled) {
         for (int i : marked) {
@@ -642,7 +642,7 @@ void Window::draw_field(int n) {
     }
     case FieldKind::kRadio: {
       const std::string value(trim_right(f.var.text()));
-      for (const RadioOption& o : f.spec.options) {
+      for (const RadioOption& o : f.layout.options) {
         const bool chosen = std::string(trim_right(o.value)) == value && f.var.bound();
         const int r = top_ + o.row - 1;
         const int c = left_ + o.column - 1;
@@ -655,7 +655,7 @@ void Window::draw_field(int n) {
     case FieldKind::kList: {
       MemoryQueue* q = f.var.queue();
       const int count = q ? static_cast<int>(q->count()) : 0;
-      for (int i = 0; i < f.spec.rows; ++i) {
+      for (int i = 0; i < f.layout.rows; ++i) {
         const int index = f.top + i;
         std::u32string cells;
         if (index < count) cells = decode_text(q->line(static_cast<std::size_t>(index)));
@@ -675,7 +675,7 @@ void Window::place_cursor() {
     const Field& f = field(edit_field_);
     int offset = static_cast<int>(editor_.cursor());
     if (offset >= f.width) offset = f.width - 1;
-    b.set_cursor(top_ + f.spec.row - 1, left_ + f.spec.column - 1 + offset, true);
+    b.set_cursor(top_ + f.layout.row - 1, left_ + f.layout.column - 1 + offset, true);
   } else {
     b.set_cursor(1, 1, false);
   }

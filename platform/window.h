@@ -89,7 +89,7 @@ struct RadioOption {
   std::string value;        // stored into the variable when chosen
 };
 
-struct FieldSpec {
+struct FieldLayout {
   FieldKind kind = FieldKind::kDisplay;
   int row = 1, column = 1;
   std::string picture;               // entry, display
@@ -100,20 +100,20 @@ struct FieldSpec {
   uint8_t attr = 0;                  // 0: the window's colours
 };
 
-FieldSpec entry_field(int row, int column, std::string picture, uint8_t attr = 0);
-FieldSpec display_field(int row, int column, std::string picture, uint8_t attr = 0);
-FieldSpec button_field(int row, int column, std::string caption, KeyCode key = kNoKey);
-FieldSpec radio_field(std::vector<RadioOption> options);
-FieldSpec list_field(int row, int column, int rows, int width);
+FieldLayout entry_field(int row, int column, std::string picture, uint8_t attr = 0);
+FieldLayout display_field(int row, int column, std::string picture, uint8_t attr = 0);
+FieldLayout button_field(int row, int column, std::string caption, KeyCode key = kNoKey);
+FieldLayout radio_field(std::vector<RadioOption> options);
+FieldLayout list_field(int row, int column, int rows, int width);
 
-struct TextSpec {
+struct WindowText {
   int row = 1, column = 1;
   std::string text;  // "&&" shows as "&"
   uint8_t attr = 0;  // 0: the window's colour
 };
 
 // A box of single lines from (top, left) to (bottom, right), inclusive.
-struct BoxSpec {
+struct WindowBox {
   int top = 1, left = 1, bottom = 1, right = 1;
   uint8_t attr = 0;
 };
@@ -123,9 +123,9 @@ struct WindowTemplate {
   int row = 0, column = 0;  // screen position of the top-left corner; 0 centres
   uint8_t attr = 0x1F;      // the window's colour (white on blue)
   std::string help_id;      // help topic shown by F1; empty: none
-  std::vector<BoxSpec> boxes;
-  std::vector<TextSpec> texts;
-  std::vector<FieldSpec> fields;
+  std::vector<WindowBox> boxes;
+  std::vector<WindowText> texts;
+  std::vector<FieldLayout> fields;
 };
 
 // `glyph` repeated n times ("▀" x 69).
@@ -176,7 +176,7 @@ class Window {
   int focus_field() const { return focus_arrived_; }
 
   int field_count() const { return static_cast<int>(fields_.size()); }
-  FieldKind field_kind(int field) const { return fields_.at(field - 1).spec.kind; }
+  FieldKind field_kind(int field) const { return fields_.at(field - 1).layout.kind; }
   const std::string& help_id() const { return template_.help_id; }
   const WindowTemplate& window_template() const { return template_; }
 
@@ -196,7 +196,7 @@ class Window {
 
  private:
   struct Field {
-    FieldSpec spec;
+    FieldLayout layout;
     std::optional<Picture> picture;
     FieldVar var;
     bool enabled = true;
