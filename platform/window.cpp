@@ -298,7 +298,7 @@ int Window::accept() {
     armed_ = 0;
     if (button == focus_ && can_focus(button)) return finish(button);
   }
-  if (focus_ && field(focus_).layout.kind == FieldKind::kEntry && edit_field_ != focus_) {
+  if (can_focus(focus_) && field(focus_).layout.kind == FieldKind::kEntry && edit_field_ != focus_) {
     start_edit(focus_);
   }
   for (;;) {
@@ -369,7 +369,7 @@ std::optional<int> Window::handle_key(KeyCode key) {
     drop_edit();
     return 0;
   }
-  if (focus_ == 0) return std::nullopt;
+  if (!can_focus(focus_)) return std::nullopt;  // nothing here can take a key
   const Field& f = field(focus_);
   const int here = focus_;
   switch (f.layout.kind) {

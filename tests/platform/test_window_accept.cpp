@@ -177,6 +177,14 @@ TEST_F(WindowAccept, DisabledAndDisplayFieldsPassTheFocusOn) {
   EXPECT_EQ(window_.selected(), 4);
 }
 
+TEST_F(WindowAccept, AWindowWithEveryFieldDisabledTakesNoTyping) {
+  for (int n = 1; n <= window_.field_count(); ++n) window_.disable(n);
+  vs_.type("77").keys({kEnterKey, alt_key('O'), kEscKey});
+  EXPECT_EQ(window_.accept(), 0);
+  EXPECT_EQ(last_key_code(), kEscKey);
+  EXPECT_EQ(price_.scaled(), 40000);
+}
+
 TEST_F(WindowAccept, NoFieldSelectedIsReported) {
   window_.select(0);
   EXPECT_EQ(window_.selected(), 0);
