@@ -71,10 +71,10 @@ std::string decimal_text(int64_t scaled, int places);
 // values of more than kMaxDecimalDigits digits.
 std::optional<int64_t> parse_decimal(std::string_view text, int places);
 
-// Packed BCD of `digits` digits in (digits + 1) / 2 bytes: byte 0 high nibble
-// the sign (written 0 or 8; any nonzero nibble reads as negative), then the
-// digits, most significant first, low nibble of byte 0 first. A digit nibble
-// above 9 (a damaged file) reads as 9.
+// Packed BCD of `digits` digits (odd, as in DECIMAL(P, D)) in (digits + 1) / 2
+// bytes: byte 0 high nibble the sign (written 0 or 8; any nonzero nibble
+// reads as negative), then the digits, most significant first, low nibble of
+// byte 0 first. A digit nibble above 9 (a damaged file) reads as 9.
 int64_t decode_bcd(const uint8_t* bytes, int digits);
 // Writes |scaled| < 10^digits; the caller has checked the range.
 void encode_bcd(uint8_t* bytes, int digits, int64_t scaled);

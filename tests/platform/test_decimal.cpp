@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -69,6 +71,45 @@ TEST(DecimalBytes, HighestAndCleared) {
   EXPECT_EQ(bytes_of(d.bcd), (std::array<uint8_t, 4>{}));
   Decimal<5, 2> damaged{{0x0F, 0xAB, 0x12}};  // digit nibbles above 9
   EXPECT_EQ(damaged.scaled(), 99912);
+}
+
+// Nibble n of the packed form: n = 0 the sign, n = 1.. the digits, most
+// significant first; even nibbles are high halves.
+uint8_t nibble(const uint8_t* bytes, int n) {
+  const uint8_t byte = bytes[n / 2];
+  return n % 2 == 0 ? byte >> 4 : byte & 0x0F;
+}
+
+TEST(DecimalBytes, EveryWidthFollowsTheNibbleLayout) {
+  std::mt19937_64 random(17);
+  for (int digits = 1; digits <= 17; digits += 2) {
+    const int64_t limit = static_cast<int64_t>(power_of_ten(digits));
+    const std::size_t used = static_cast<std::size_t>(digits + 1) / 2;
+    std::vector<int64_t> values = {0, 1, -1, limit - 1, -(limit - 1)};
+    for (int i = 0; i < 200; ++i) {
+      const int64_t n = static_cast<int64_t>(random() % static_cast<uint64_t>(limit));
+      values.push_back(random() & 1 ? -n : n);
+    }
+    for (const int64_t n : values) {
+      std::array<uint8_t, 10> bytes;
+      bytes.fill(0xEE);
+      encode_bcd(bytes.data(), digits, n);
+      EXPECT_EQ(nibble(bytes.data(), 0), n < 0 ? 8 : 0);
+      uint64_t rest = n < 0 ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
+      for (int d = digits; d >= 1; --d, rest /= 10) ASSERT_EQ(nibble(bytes.data(), d), rest % 10) << n;
+      for (std::size_t i = used; i < bytes.size(); ++i) ASSERT_EQ(bytes[i], 0xEE) << "written past";
+      EXPECT_EQ(decode_bcd(bytes.data(), digits), n);
+    }
+    // Damaged bytes: any nibble above 9 reads as 9, any sign nibble as minus.
+    for (int i = 0; i < 200; ++i) {
+      std::array<uint8_t, 10> bytes;
+      for (auto& b : bytes) b = static_cast<uint8_t>(random());
+      int64_t expected = 0;
+      for (int d = 1; d <= digits; ++d) expected = expected * 10 + std::min<int>(nibble(bytes.data(), d), 9);
+      if (nibble(bytes.data(), 0) != 0) expected = -expected;
+      ASSERT_EQ(decode_bcd(bytes.data(), digits), expected);
+    }
+  }
 }
 
 TEST(DecimalStore, HalvesGoUpAtTheDeclaredPlaces) {
