@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "frame/globals.h"
-#include "frame/month_numbering.h"
 #include "frame/records.h"
+#include "support/monthly_file.h"
 #include "support/temp_folder.h"
 
 namespace drav::test {
@@ -22,11 +22,7 @@ void Put(Field& field, int64_t hundredths) {
 // Recognisable figures of month n (hundredths): S&P 500 100 + n, gold 200 + n,
 // CPI 50 + n, unemployment 3 + n/100; the rates vary a little.
 inline void FillMonth(MonthlyRecord& r, int32_t n) {
-  r = MonthlyRecord{};
-  r.NUMBER = n;
-  r.RNUMBER = -n;
-  r.YEAR = MonthYear(n);
-  r.MON.assign_cut(MonthName(n));
+  drav_test::SetMonth(r, n);
   Put(r.S_P500, 10000 + 100 * n);
   Put(r.PRIME, 600 + n % 17);
   Put(r.TBILL, 300 + n % 50);
@@ -44,11 +40,7 @@ class MonthlyFile : public ::testing::Test {
  protected:
   void SetUp() override {
     InitFrameGlobals();
-    platform::RecordDeclaration creatable = DravDataDeclaration;
-    creatable.create = true;  // the program itself never creates DRAVDATA
-    MonthlyRecord scratch{};
-    platform::KeyedFile maker(creatable, scratch);
-    ASSERT_EQ(maker.create(), 0);
+    ASSERT_EQ(drav_test::CreateMonthlyFile(), 0);
     ASSERT_EQ(DravData.open(), 0);
   }
   void TearDown() override {
