@@ -14,6 +14,7 @@
 #include "platform/keys.h"
 #include "platform/screen.h"
 #include "platform/virtual_screen.h"
+#include "support/file_text.h"
 
 namespace drav {
 namespace {
@@ -36,12 +37,7 @@ class DataPrintout : public test::MonthlyFile {
   void TypeRange(const char* low, const char* high) {
     screen_.type(low).key(kEnterKey).type(high).key(kEnterKey);
   }
-  static std::string Printed() {
-    std::ifstream in("DATAFILE.TXT", std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  static std::string Printed() { return drav_test::ReadAll("DATAFILE.TXT"); }
   // Detail lines printed: lines that start with a month number and a year.
   static int DetailLines(const std::string& printed) {
     int count = 0;

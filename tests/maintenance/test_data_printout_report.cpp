@@ -1,23 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "maintenance/data_printout_report.h"
 #include "monthly_fixture.h"
 #include "platform/calendar.h"
+#include "support/file_text.h"
 
 namespace drav {
 namespace {
-
-std::string ReadAll(const char* name) {
-  std::ifstream in(name, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // The printed lines (CR LF ends a line; a form feed ends a page).
 std::vector<std::string> Lines(const std::string& bytes) {
@@ -51,7 +43,7 @@ TEST(DataPrintoutReport, OnePageOfAYear) {
     }
     ASSERT_TRUE(report.close());
   }
-  const std::vector<std::string> lines = Lines(ReadAll("OUT.TXT"));
+  const std::vector<std::string> lines = Lines(drav_test::ReadAll("OUT.TXT"));
   ASSERT_EQ(lines.size(), 58u);
   EXPECT_EQ(lines[0], std::string(48, ' ') + "Report Printed 01/01/27 at 09:05");
   EXPECT_EQ(lines[1], std::string(28, ' ') + "Quantivaler Data Printout");

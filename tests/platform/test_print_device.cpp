@@ -5,21 +5,15 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <sstream>
 
 #include "platform/print_device.h"
+#include "support/file_text.h"
 #include "support/temp_folder.h"
 
 namespace {
 
+using drav_test::ReadAll;
 using platform::DeviceTarget;
-
-std::string slurp(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // Sets an environment variable for the life of a test.
 class ScopedEnv {
@@ -68,7 +62,7 @@ TEST(PrintDevice, FileIsAppendedAndPrivateToItsOwner) {
   drav_test::TempFolder folder(true);
   print_to("DATAFILE.TXT", "first\r\n");
   print_to("DATAFILE.TXT", "second\r\n");
-  EXPECT_EQ(slurp("DATAFILE.TXT"), "first\r\nsecond\r\n");
+  EXPECT_EQ(ReadAll("DATAFILE.TXT"), "first\r\nsecond\r\n");
   struct stat st;
   ASSERT_EQ(::stat("DATAFILE.TXT", &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
@@ -86,8 +80,8 @@ TEST(PrintDevice, PortsPointedAtFilesPrintThereAndLptReadinessFollowsTheOpen) {
   EXPECT_TRUE(platform::device_ready("LPT2"));
   print_to("LPT2", "to the printer");
   print_to("COM1", "to the serial port");
-  EXPECT_EQ(slurp(lpt), "to the printer");
-  EXPECT_EQ(slurp(com), "to the serial port");
+  EXPECT_EQ(ReadAll(lpt), "to the printer");
+  EXPECT_EQ(ReadAll(com), "to the serial port");
 
   ScopedEnv offline("DRAV_PORT_LPT3", (folder.path() / "missing" / "lpt3").string());
   EXPECT_FALSE(platform::device_ready("LPT3"));
@@ -136,7 +130,7 @@ TEST(PrintDevice, DefaultPrinterRunsThePrintCommandWithTheReportOnItsInput) {
   ::chmod(script.c_str(), 0700);
   ScopedEnv env("DRAV_LP_COMMAND", script);
   print_to("", "page one\f");
-  EXPECT_EQ(slurp(out), "page one\f");
+  EXPECT_EQ(ReadAll(out), "page one\f");
 
   std::string failing = (folder.path() / "failing-lp").string();
   {

@@ -1,23 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
 #include "platform/report.h"
+#include "support/file_text.h"
 #include "support/temp_folder.h"
 
 namespace {
 
+using drav_test::ReadAll;
 using platform::Report;
 using platform::ReportStructure;
 using Role = ReportStructure::Role;
-
-std::string slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 std::vector<std::string> split(const std::string& text, const std::string& separator) {
   std::vector<std::string> parts;
@@ -69,7 +63,7 @@ TEST(Report, PagesBreakWhereTheNextDetailNoLongerFits) {
     EXPECT_EQ(listing.report.page(), 3);
     ASSERT_TRUE(listing.report.close());
 
-    std::vector<std::string> pages = split(slurp("OUT.TXT"), "\f");
+    std::vector<std::string> pages = split(ReadAll("OUT.TXT"), "\f");
     ASSERT_EQ(pages.size(), 4u) << c.page_length;  // three pages, then nothing after the last form feed
     EXPECT_EQ(pages[3], "");
     for (int p = 0; p < 3; ++p) {
@@ -98,7 +92,7 @@ TEST(Report, FieldsAreBoundAndFittedToTheirWidthAndLinesToThePage) {
   name = "ab";
   report.print(1);
   ASSERT_TRUE(report.close());
-  EXPECT_EQ(slurp("OUT.TXT"),
+  EXPECT_EQ(ReadAll("OUT.TXT"),
             "Name: shor|\r\n              cut at\r\n"
             "Name: ab  |\r\n              cut at\r\n"
             "\r\n\r\n\r\n\r\n\r\n\r\n");  // no footer: the page is filled out with blank lines
@@ -124,7 +118,7 @@ TEST(Report, ReportsAppendToTheirDeviceAndAnEmptyReportWritesNothing) {
     ASSERT_TRUE(empty.open("DATAFILE.TXT"));
     ASSERT_TRUE(empty.close());
   }
-  EXPECT_EQ(slurp("DATAFILE.TXT"), "before\r\nfirst\r\n\r\n\fsecond\r\n\r\n\f");
+  EXPECT_EQ(ReadAll("DATAFILE.TXT"), "before\r\nfirst\r\n\r\n\fsecond\r\n\r\n\f");
 }
 
 TEST(Report, DestructionCompletesTheLastPageAndFailuresAreReported) {
@@ -136,7 +130,7 @@ TEST(Report, DestructionCompletesTheLastPageAndFailuresAreReported) {
     listing.report.print(2);
     EXPECT_EQ(listing.report.line(), 2);
   }  // left without close, as after Esc
-  std::vector<std::string> lines = split(slurp("OUT.TXT"), "\r\n");
+  std::vector<std::string> lines = split(ReadAll("OUT.TXT"), "\r\n");
   ASSERT_EQ(lines.size(), 58u);
   EXPECT_EQ(lines[1], "7");
   EXPECT_EQ(lines[56], std::string(35, ' ') + "Page 1");

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
-#include <sstream>
 
 #include "platform/text_file.h"
+#include "support/file_text.h"
 #include "support/temp_folder.h"
 
 using namespace platform;
@@ -26,13 +26,6 @@ RecordDeclaration line_declaration() {
   d.fields = {{"TEXT", FieldType::String, 0, 12}};
   d.create = true;
   return d;
-}
-
-std::string file_bytes(const char* name) {
-  std::ifstream in(name, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 class TextFileTest : public testing::Test {
@@ -59,9 +52,9 @@ TEST_F(TextFileTest, AddWritesTrimmedLinesWithCrLf) {
   }
   EXPECT_EQ(file.bytes(), 17);
   ASSERT_EQ(file.close(), 0);
-  EXPECT_EQ(file_bytes("LINES.TXT"), "Year Mon\r\n\r\n  x\r\n");
+  EXPECT_EQ(drav_test::ReadAll("LINES.TXT"), "Year Mon\r\n\r\n  x\r\n");
   ASSERT_EQ(file.create(), 0);  // replaces
-  EXPECT_EQ(file_bytes("LINES.TXT"), "");
+  EXPECT_EQ(drav_test::ReadAll("LINES.TXT"), "");
 }
 
 TEST_F(TextFileTest, NextReadsLinesExpandsTabsAndEndsWith33) {
