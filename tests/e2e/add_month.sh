@@ -10,22 +10,10 @@ BUILD="$2"
 source "$(dirname "$0")/lib/tmux.sh"
 
 data="$E2E_DIR/data"
-mkdir -p "$data"
-for f in DRAVDATA.DAT SAYINGS.DAT SETUPS.DAT; do
-  cp "$BUILD/share/$f" "$data/" || fail "no shipped $f in $BUILD/share"
-done
+e2e_shipped_data "$data" "$BUILD"
 
 tmux_start "$DRAV" --data "$data"
-# The opening notice, when the shipped settings ask for it, comes first.
-deadline=$((SECONDS + 15))
-until grep -qF -e "Welcome to the Tamsel" -e "Hit any Key or Click the Mouse" <<<"$(tmux_screen)"; do
-  [ $SECONDS -lt $deadline ] || fail "neither the welcome window nor the notice"
-  sleep 0.1
-done
-if tmux_wait_for "Hit any Key or Click the Mouse to Continue" 0; then
-  tmux_keys Space
-fi
-tmux_wait_for "Data Entry" 5 || fail "no menu bar"
+tmux_wait_menu
 
 tmux_keys M-d M-a
 tmux_wait_for "Record will be added" 10 || fail "Add New Data did not open the form"
@@ -57,37 +45,16 @@ tmux_keys Escape
 tmux_keys M-d M-a
 tmux_wait_for "Record will be added" 10 || fail "Add New Data did not open the form again"
 grep -q ' 740 *Aug *2026' <<<"$(tmux_screen | sed -n '4p')" || fail "the second form is not for August 2026"
-pid="$(tmux_program_pid)"
-[ -n "$pid" ] || fail "the program's process was not found"
-kill -TERM "$pid"
-tmux_wait_exit 15 || fail "the program did not end after SIGTERM"
-[ "$(tmux_exit_status)" = 0 ] || fail "exit status $(tmux_exit_status) after SIGTERM, expected 0"
+tmux_end_by_signal TERM
 
 tmux_stop
 tmux_start "$DRAV" --data "$data"
-deadline=$((SECONDS + 15))
-until grep -qF -e "Welcome to the Tamsel" -e "Hit any Key or Click the Mouse" <<<"$(tmux_screen)"; do
-  [ $SECONDS -lt $deadline ] || fail "the program did not start again"
-  sleep 0.1
-done
-if tmux_wait_for "Hit any Key or Click the Mouse to Continue" 0; then
-  tmux_keys Space
-fi
-tmux_wait_for "Data Entry" 5 || fail "no menu bar after the restart"
+tmux_wait_menu
 tmux_keys M-d M-e
 tmux_wait_for "Unemp" 10 || fail "Edit Data did not open the list"
 grep -q '^ 739│2026│Jul│7500.00' <<<"$(tmux_screen | sed -n '4p')" ||
   fail "July 2026 is not the newest month after the restart: $(tmux_screen | sed -n '4p')"
 tmux_keys Escape
 tmux_wait_for "Data Entry" 5 || fail "Exit did not return to the menu"
-
-# The menu comes back on the item just used: Esc closes its drop-down first.
-tmux_keys Escape
-if ! tmux_wait_for "OK to Quit?" 2; then
-  tmux_keys Escape
-  tmux_wait_for "OK to Quit?" 5 || fail "Esc did not open the Quit menu"
-fi
-tmux_keys Enter
-tmux_wait_exit 10 || fail "the program did not end"
-[ "$(tmux_exit_status)" = 0 ] || fail "exit status $(tmux_exit_status), expected 0"
+tmux_quit
 echo "add_month: ok"

@@ -7,9 +7,7 @@ set -euo pipefail
 DRAV="$1"
 source "$(dirname "$0")/lib/tmux.sh"
 
-home="$E2E_DIR/home"
-mkdir -p "$home"
-tmux_start env HOME="$home" XDG_DATA_HOME="$home/data" "$DRAV"
+tmux_start_home "$DRAV"
 
 # An SGR report of a left-button press and release at (row, column).
 click() {
@@ -31,14 +29,8 @@ column="$(tmux_screen | head -n 1 | grep -bo 'Forecasts' | head -n 1 | cut -d: -
 click 1 $((column + 2))
 tmux_wait_for "Current Forecast" 5 || fail "a click on Forecasts did not open its items"
 click 24 70
-deadline=$((SECONDS + 5))
-while grep -q "Current Forecast" <<<"$(tmux_screen)"; do
-  [ $SECONDS -lt $deadline ] || fail "a click outside did not close the drop-down"
-  sleep 0.1
-done
+drop_down_closed() { ! tmux_shows "Current Forecast"; }
+e2e_wait_until 5 drop_down_closed || fail "a click outside did not close the drop-down"
 
-pid="$(tmux_program_pid)"
-kill -TERM "$pid"
-tmux_wait_exit 15 || fail "the program did not end after SIGTERM"
-[ "$(tmux_exit_status)" = 0 ] || fail "exit status $(tmux_exit_status), expected 0"
+tmux_end_by_signal TERM
 echo "mouse: ok"

@@ -7,36 +7,26 @@ set -euo pipefail
 DRAV="$1"
 source "$(dirname "$0")/lib/tmux.sh"
 
-home="$E2E_DIR/home"
-mkdir -p "$home"
+mkdir -p "$E2E_HOME"
 
 # Without a terminal the program says so and fails.
-if HOME="$home" XDG_DATA_HOME="$home/data" "$DRAV" </dev/null >"$E2E_DIR/out" 2>&1; then
+if HOME="$E2E_HOME" XDG_DATA_HOME="$E2E_HOME/data" "$DRAV" </dev/null >"$E2E_DIR/out" 2>&1; then
   status=0
 else
   status=$?
 fi
 
-tmux_start env HOME="$home" XDG_DATA_HOME="$home/data" "$DRAV"
+tmux_start_home "$DRAV"
 
 # Either the program takes over the terminal (its alternate screen, with
 # something drawn on it) or it ends on its own.
-deadline=$((SECONDS + 15))
+end_or_screen() { tmux_program_ended || tmux_screen_shown; }
 shown=no
-while [ $SECONDS -lt $deadline ]; do
-  if tmux_wait_exit 0; then break; fi
-  if tmux_alternate_screen && grep -q '[^[:space:]]' <<<"$(tmux_screen)"; then shown=yes; break; fi
-  sleep 0.1
-done
+if e2e_wait_until 15 end_or_screen && ! tmux_program_ended; then shown=yes; fi
 
-if [ "$shown" = yes ] && ! tmux_wait_exit 0; then
-  pid="$(tmux_program_pid)"
-  [ -n "$pid" ] || fail "the program's process was not found"
-  kill -TERM "$pid"
-  tmux_wait_exit 15 || fail "the program did not end after SIGTERM"
-fi
+if [ "$shown" = yes ]; then tmux_end_by_signal TERM; fi
 tmux_wait_exit 15 || fail "the program neither showed a screen nor ended"
-[ "$(tmux_exit_status)" = 0 ] || fail "exit status $(tmux_exit_status), expected 0"
+tmux_expect_exit_zero
 if tmux_alternate_screen; then fail "the terminal was left on the alternate screen"; fi
 
 # A program that takes over the terminal must refuse to run without one.

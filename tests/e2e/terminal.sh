@@ -7,16 +7,11 @@ set -euo pipefail
 DRAV="$1"
 source "$(dirname "$0")/lib/tmux.sh"
 
-home="$E2E_DIR/home"
-mkdir -p "$home"
-tmux_start env HOME="$home" XDG_DATA_HOME="$home/data" "$DRAV"
+tmux_start_home "$DRAV"
 
-deadline=$((SECONDS + 15))
-until tmux_alternate_screen && grep -q '[^[:space:]]' <<<"$(tmux_screen)"; do
-  tmux_wait_exit 0 && fail "the program ended before it showed a screen"
-  [ $SECONDS -lt $deadline ] || fail "no screen after 15 seconds"
-  sleep 0.1
-done
+screen_or_end() { tmux_screen_shown || tmux_program_ended; }
+e2e_wait_until 15 screen_or_end || fail "no screen after 15 seconds"
+tmux_screen_shown || fail "the program ended before it showed a screen"
 sleep 0.5
 before="$(tmux_screen)"
 
@@ -25,16 +20,9 @@ tmux_wait_for "needs an 80x25 terminal" 10 || fail "no notice in a 60x20 termina
 tmux_keys x
 
 tmux -L "$E2E_SOCKET" resize-window -t e2e -x 80 -y 25
-deadline=$((SECONDS + 10))
-until [ "$(tmux_screen)" = "$before" ]; do
-  [ $SECONDS -lt $deadline ] || fail "the screen was not repainted as it was"
-  sleep 0.1
-done
+screen_as_before() { [ "$(tmux_screen)" = "$before" ]; }
+e2e_wait_until 10 screen_as_before || fail "the screen was not repainted as it was"
 
-pid="$(tmux_program_pid)"
-[ -n "$pid" ] || fail "the program's process was not found"
-kill -HUP "$pid"
-tmux_wait_exit 15 || fail "the program did not end after SIGHUP"
-[ "$(tmux_exit_status)" = 0 ] || fail "exit status $(tmux_exit_status), expected 0"
+tmux_end_by_signal HUP
 if tmux_alternate_screen; then fail "the terminal was left on the alternate screen"; fi
 echo "terminal: ok"

@@ -10,6 +10,11 @@
 #   [ "$(tmux_exit_status)" = 0 ] || fail "bad exit status"
 #   tmux_stop                               # also run by the EXIT trap
 #
+# A program started with tmux_start_home reads no user's settings or data:
+#   tmux_start_home "$DRAV"                 # HOME and XDG_DATA_HOME in $E2E_HOME
+#   e2e_wait_until 15 tmux_screen_shown || fail "no screen"
+#   tmux_end_by_signal TERM                 # ends with exit status 0
+#
 # For the program's own screens:
 #   e2e_shipped_data "$E2E_DIR/data" "$BUILD"   # a folder with the shipped files
 #   tmux_start "$DRAV" --data "$E2E_DIR/data"
@@ -20,6 +25,7 @@ E2E_SOCKET="drav-e2e-$$"
 E2E_DIR="$(mktemp -d)"
 E2E_STATUS_FILE="$E2E_DIR/exit-status"
 E2E_PID_FILE="$E2E_DIR/program-pid"
+E2E_HOME="$E2E_DIR/home"
 
 e2e_cleanup() {
   tmux -L "$E2E_SOCKET" kill-server >/dev/null 2>&1 || true
@@ -58,19 +64,37 @@ tmux_start() {
     "sh -c $(printf '%q' "$inner"); echo \$? > $(printf '%q' "$E2E_STATUS_FILE")"
 }
 
+# tmux_start_home CMD ARGS...: tmux_start with HOME and XDG_DATA_HOME in the
+# test's own empty folder $E2E_HOME.
+tmux_start_home() {
+  mkdir -p "$E2E_HOME"
+  tmux_start env HOME="$E2E_HOME" XDG_DATA_HOME="$E2E_HOME/data" "$@"
+}
+
+# e2e_wait_until SECONDS COMMAND...: true once COMMAND succeeds; it is tried
+# every 0.1 seconds until SECONDS have passed.
+e2e_wait_until() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep 0.1
+  done
+}
+
 # The pane's text, one line per row.
 tmux_screen() {
   tmux -L "$E2E_SOCKET" capture-pane -p -t e2e
 }
 
+# tmux_shows TEXT: true while TEXT is on the screen.
+tmux_shows() {
+  grep -qF -- "$1" <<<"$(tmux_screen)"
+}
+
 # tmux_wait_for TEXT SECONDS: true once TEXT shows on the screen.
 tmux_wait_for() {
-  local text="$1" deadline=$((SECONDS + ${2:-10}))
-  while :; do
-    grep -qF -- "$text" <<<"$(tmux_screen)" && return 0
-    [ $SECONDS -lt $deadline ] || return 1
-    sleep 0.1
-  done
+  e2e_wait_until "${2:-10}" tmux_shows "$1"
 }
 
 # tmux_keys KEY...: sends each key (tmux key names: Escape, Enter, M-f,
@@ -90,26 +114,46 @@ tmux_program_pid() {
   if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then echo "$pid"; fi
 }
 
+# True once the program has ended (and left its exit status).
+tmux_program_ended() {
+  [ "$(tmux -L "$E2E_SOCKET" display -p -t e2e '#{pane_dead}')" = 1 ] || return 1
+  [ -s "$E2E_STATUS_FILE" ] || fail "the program ended without an exit status"
+}
+
 # tmux_wait_exit SECONDS: true once the program has ended.
 tmux_wait_exit() {
-  local deadline=$((SECONDS + ${1:-10}))
-  while :; do
-    if [ "$(tmux -L "$E2E_SOCKET" display -p -t e2e '#{pane_dead}')" = 1 ]; then
-      [ -s "$E2E_STATUS_FILE" ] || fail "the program ended without an exit status"
-      return 0
-    fi
-    [ $SECONDS -lt $deadline ] || return 1
-    sleep 0.1
-  done
+  e2e_wait_until "${1:-10}" tmux_program_ended
 }
 
 tmux_exit_status() {
   cat "$E2E_STATUS_FILE" 2>/dev/null
 }
 
+# Fails unless the program ended with exit status 0.
+tmux_expect_exit_zero() {
+  [ "$(tmux_exit_status)" = 0 ] || fail "exit status $(tmux_exit_status), expected 0"
+}
+
+# tmux_end_by_signal SIGNAL: sends SIGNAL (HUP, TERM) to the program, which
+# must end within 15 seconds with exit status 0.
+tmux_end_by_signal() {
+  local pid
+  pid="$(tmux_program_pid)"
+  [ -n "$pid" ] || fail "the program's process was not found"
+  kill "-$1" "$pid"
+  tmux_wait_exit 15 || fail "the program did not end after SIG$1"
+  tmux_expect_exit_zero
+}
+
 # True while the pane shows the terminal's alternate screen.
 tmux_alternate_screen() {
   [ "$(tmux -L "$E2E_SOCKET" display -p -t e2e '#{alternate_on}')" = 1 ]
+}
+
+# True while the program has taken over the terminal: its alternate screen
+# with something drawn on it.
+tmux_screen_shown() {
+  tmux_alternate_screen && grep -q '[^[:space:]]' <<<"$(tmux_screen)"
 }
 
 tmux_stop() {
@@ -128,23 +172,19 @@ e2e_shipped_data() {
 
 # e2e_wait_gone FILE SECONDS: true once FILE no longer exists.
 e2e_wait_gone() {
-  local deadline=$((SECONDS + ${2:-5}))
-  while [ -e "$1" ]; do
-    [ $SECONDS -lt $deadline ] || return 1
-    sleep 0.1
-  done
+  e2e_wait_until "${2:-5}" test ! -e "$1"
+}
+
+tmux_shows_first_screen() {
+  grep -qF -e "Welcome to the Tamsel" -e "Data Entry" -e "Hit any Key or Click the Mouse" <<<"$(tmux_screen)"
 }
 
 # tmux_wait_menu: waits for the program's first screen (the welcome window
 # or the opening notice), dismisses the notice when it shows, and waits for
 # the menu bar.
 tmux_wait_menu() {
-  local deadline=$((SECONDS + 15))
-  until grep -qF -e "Welcome to the Tamsel" -e "Data Entry" -e "Hit any Key or Click the Mouse" <<<"$(tmux_screen)"; do
-    [ $SECONDS -lt $deadline ] || fail "the program did not start"
-    sleep 0.1
-  done
-  if tmux_wait_for "Hit any Key or Click the Mouse to Continue" 0; then
+  e2e_wait_until 15 tmux_shows_first_screen || fail "the program did not start"
+  if tmux_shows "Hit any Key or Click the Mouse to Continue"; then
     tmux_keys Space
   fi
   tmux_wait_for "Data Entry" 5 || fail "no menu bar"
@@ -154,7 +194,7 @@ tmux_wait_menu() {
 tmux_confirm_quit() {
   tmux_keys Enter
   tmux_wait_exit 10 || fail "the program did not end"
-  [ "$(tmux_exit_status)" = 0 ] || fail "exit status $(tmux_exit_status), expected 0"
+  tmux_expect_exit_zero
 }
 
 # tmux_quit: quits from the menu bar. The menu may come back with the
