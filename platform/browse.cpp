@@ -248,9 +248,17 @@ int BrowseEngine::step(KeyedFile& file, MemoryQueue& queue, KeyIndex key) {
           }
         }
         phase_ = Phase::kAccept;
-        if (positions_.empty()) return kBrowseEmpty;
+        if (positions_.empty()) {
+          records_before_ = file.records_file();
+          phase_ = Phase::kAfterEmpty;
+          return kBrowseEmpty;
+        }
         continue;
       }
+      case Phase::kAfterEmpty:
+        // The caller's form may have added the first record: show it.
+        phase_ = file.records_file() != records_before_ ? Phase::kAfterEvent : Phase::kAccept;
+        continue;
       case Phase::kAccept: {
         const int completed = window_->accept();
         const KeyCode k = last_key_code();

@@ -32,7 +32,10 @@
 //    left another one current (a new record), or to its neighbour when the
 //    record has gone.
 //  3 kBrowseEmpty: the list has no accepted record (an empty file, or every
-//    record refused). The next step runs an accept turn.
+//    record refused). When the caller has since changed the number of
+//    records (a form added the first one), the next step reads the page
+//    again and highlights the file's current record; otherwise it runs an
+//    accept turn.
 //  4 kBrowseRecordRead: a record has been read into the buffer for the list;
 //    the caller may refuse it (refuse(), or leave the file without a current
 //    record, e.g. get_number(0)): it is then left out and the engine reads on.
@@ -97,7 +100,8 @@ class BrowseEngine {
 
  private:
   enum class Phase {
-    kIdle, kBegin, kRefill, kFillStart, kRead, kRecordRead, kRowWanted, kFillDone, kAccept, kAfterEvent
+    kIdle, kBegin, kRefill, kFillStart, kRead, kRecordRead, kRowWanted, kFillDone, kAccept, kAfterEvent,
+    kAfterEmpty
   };
   enum class Anchor { kTop, kStart, kEnd };
   enum class PageMove { kNone, kUp, kDown };

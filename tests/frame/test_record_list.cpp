@@ -102,6 +102,7 @@ TEST_F(RecordListTest, EmptyFileFormThatAddsKeepsTheListOpenWithChange) {
   screen.then([&] {
     EXPECT_TRUE(list.window().enabled(3));
     EXPECT_EQ(file.records_file(), 1);
+    EXPECT_EQ(ListRow(0), "1 FIRST" + std::string(13, ' '));  // shown at once
   });
   screen.key(kEscKey);
   RunList();

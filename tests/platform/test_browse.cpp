@@ -167,6 +167,19 @@ TEST_F(BrowseTest, AnEmptyFileIsReportedThenTheListWaitsForTheUser) {
   EXPECT_EQ(run(), kBrowseEmpty);
 }
 
+TEST_F(BrowseTest, AFirstRecordAddedAfterAnEmptyReportShowsAtOnce) {
+  start();
+  ASSERT_EQ(run(), kBrowseEmpty);
+  // The caller's form adds the first record and leaves it current.
+  fill_sample(record_, 4);
+  ASSERT_EQ(file_.add(), 0);
+  vs_.then([&] { EXPECT_EQ(rows(), (Rows{"R4", "", ""})); }).key(kEnterKey);
+  EXPECT_EQ(run(), kBrowseFieldCompleted);
+  EXPECT_EQ(completed_field_number(), 1);
+  EXPECT_EQ(browse_.page_count(), 1);
+  EXPECT_EQ(record_.NUMBER, 4);
+}
+
 TEST_F(BrowseTest, RefillsAfterAFormFollowingAnAddedRecord) {
   add({1, 2, 3, 4, 5, 6});
   start();
