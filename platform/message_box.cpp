@@ -28,6 +28,7 @@ std::vector<std::string> message_box_lines(std::string_view text) {
     const auto b = static_cast<unsigned char>(c);
     lines.back().push_back(b < 0x20 || b == 0x7F ? ' ' : c);
   }
+  if (lines.size() > kMessageBoxMaxLines) lines.resize(kMessageBoxMaxLines);
   while (lines.size() > 1 && lines.back().find_first_not_of(' ') == std::string::npos) {
     lines.pop_back();
   }

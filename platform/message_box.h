@@ -10,11 +10,12 @@ namespace platform {
 
 inline constexpr std::size_t kMessageBoxTextLimit = 180;
 inline constexpr std::size_t kMessageBoxLineWidth = 45;
+inline constexpr std::size_t kMessageBoxMaxLines = 21;  // the screen less frame and button
 
 // The lines the box shows for `text`: the text is cut to 180 characters,
 // broken at every CR LF or LF CR pair (and at a lone CR or LF) and every 45
 // characters; other control bytes show as blanks. Trailing blank lines are
-// dropped.
+// dropped, and lines beyond the 21 that fit on the screen.
 std::vector<std::string> message_box_lines(std::string_view text);
 
 // Shows the box and waits for Enter, Esc, Space or a click (after an

@@ -28,6 +28,12 @@ TEST(MessageBoxLines, BreakAtLinePairsAndEvery45Characters) {
   const std::vector<std::string> cut = message_box_lines(std::string(200, 'b'));
   ASSERT_EQ(cut.size(), 4u);
   EXPECT_EQ(cut.back(), std::string(45, 'b'));
+  // No more lines than fit on the screen with the frame and the Ok button.
+  std::string many;
+  for (int i = 1; i <= 30; ++i) many += "L" + std::to_string(i) + "\n";
+  const std::vector<std::string> breaks = message_box_lines(many);
+  ASSERT_EQ(breaks.size(), kMessageBoxMaxLines);
+  EXPECT_EQ(breaks.back(), "L21");
 }
 
 class ScreenServices : public testing::Test {
