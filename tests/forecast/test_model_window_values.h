@@ -8,6 +8,7 @@
 
 #include "forecast/model_globals.h"
 #include "platform/decimal.h"
+#include "support/decimal_put.h"
 
 namespace drav::test {
 
@@ -17,11 +18,7 @@ struct MonthFigures {
           gold = 35000, cpi = 15000, unemp = 600;
 };
 
-// Stores a value scaled by 10^D; it must fit.
-template <int P, int D>
-void Put(platform::Decimal<P, D>& field, int64_t scaled) {
-  EXPECT_EQ(field.store_scaled(scaled), platform::StoreStatus::ok) << scaled;
-}
+using drav_test::Put;
 
 inline void SetWindowMonth(int k, const MonthFigures& m) {
   Put(ModelMonths.S_P500[k], m.sp500);

@@ -8,16 +8,13 @@
 
 #include "frame/globals.h"
 #include "frame/records.h"
+#include "support/decimal_put.h"
 #include "support/monthly_file.h"
 #include "support/temp_folder.h"
 
 namespace drav::test {
 
-// Stores a scaled value (hundredths) into a decimal field.
-template <class Field>
-void Put(Field& field, int64_t hundredths) {
-  ASSERT_EQ(field.store_scaled(hundredths), platform::StoreStatus::ok);
-}
+using drav_test::Put;
 
 // Recognisable figures of month n (hundredths): S&P 500 100 + n, gold 200 + n,
 // CPI 50 + n, unemployment 3 + n/100; the rates vary a little.
