@@ -74,14 +74,26 @@ void SetRisingStockForecast() {
   for (int slot = 13; slot <= 15; ++slot) ForecastResults[slot] = 350;
 }
 
-TEST(TradingPeriod, StocksFrom400To420GrowAHundredTo107) {
+// Six months in which the S&P 500 rises from 400 to 420 and nothing else moves.
+PeriodMonths StocksFrom400To420() {
+  const PeriodMonth start = {400, 5, 7, 3, 350};
+  const PeriodMonth end = {420, 5, 7, 3, 350};
+  return FirstFourthLast(start, start, end);
+}
+
+// The period from January 1971 with $100 over those months, on the rising
+// stock forecast.
+TradingPeriodRow RisingStockPeriod() {
   SetRisingStockForecast();
   TradingPeriodRow row;
   row.start_month = 73;
   row.start_value = 100;
-  const PeriodMonth start = {400, 5, 7, 3, 350};
-  const PeriodMonth end = {420, 5, 7, 3, 350};
-  SimulateTradingPeriod(row, FirstFourthLast(start, start, end), true);
+  SimulateTradingPeriod(row, StocksFrom400To420(), true);
+  return row;
+}
+
+TEST(TradingPeriod, StocksFrom400To420GrowAHundredTo107) {
+  const TradingPeriodRow row = RisingStockPeriod();
   EXPECT_EQ(row.asset, kTradeStocks);
   EXPECT_TRUE(row.valued);
   EXPECT_EQ(Scaled(row.period_return, 6), 6500000);
@@ -98,7 +110,7 @@ TEST(TradingPeriod, StocksFrom400To420GrowAHundredTo107) {
   // The last period names its asset only.
   TradingPeriodRow last;
   last.start_value = 106.5;
-  SimulateTradingPeriod(last, FirstFourthLast(start, start, end), false);
+  SimulateTradingPeriod(last, StocksFrom400To420(), false);
   EXPECT_EQ(last.asset, kTradeStocks);
   EXPECT_FALSE(last.valued);
   EXPECT_EQ(last.end_value, 0.0);
@@ -117,14 +129,7 @@ std::string PrintedReport(const std::vector<TradingPeriodRow>& rows) {
 using TradingFiles = test::ModelFiles;
 
 TEST_F(TradingFiles, DetailLinesShowReturnAndEndValueInTheirPictures) {
-  SetRisingStockForecast();
-  TradingPeriodRow stocks;
-  stocks.start_month = 73;
-  stocks.start_value = 100;
-  const PeriodMonth start = {400, 5, 7, 3, 350};
-  const PeriodMonth end = {420, 5, 7, 3, 350};
-  SimulateTradingPeriod(stocks, FirstFourthLast(start, start, end), true);
-
+  const TradingPeriodRow stocks = RisingStockPeriod();
   TradingPeriodRow bonds;
   bonds.start_month = 79;
   bonds.asset = kTradeBonds;
