@@ -43,6 +43,12 @@ std::string sql_text(const char* path, const char* query) {
   return out;
 }
 
+// A writer process started by StorageTest::fork_writer.
+struct ChildWriter {
+  pid_t pid = -1;
+  int from_child = -1;  // the read end of the child's pipe
+};
+
 class StorageTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -59,6 +65,28 @@ class StorageTest : public testing::Test {
     file.set_key(kSampleNumberKey);
     while (!file.eof() && file.next() == 0) seen.push_back(record.NUMBER);
     return seen;
+  }
+
+  // Forks a child that opens a KeyedFile of its own on the sample file, runs
+  // `body(writer, its_record, to_parent)` and exits with the code it returns
+  // (1 when the open fails). `to_parent` is the write end of a pipe.
+  template <class Body>
+  ChildWriter fork_writer(Body body) {
+    int pipe_fds[2];
+    if (::pipe(pipe_fds) != 0) return {};
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::close(pipe_fds[0]);
+      SampleRecord r{};
+      KeyedFile writer(declaration, r);
+      ::_exit(writer.open() != 0 ? 1 : body(writer, r, pipe_fds[1]));
+    }
+    ::close(pipe_fds[1]);
+    if (child < 0) {
+      ::close(pipe_fds[0]);
+      return {};
+    }
+    return {child, pipe_fds[0]};
   }
 
   drav_test::TempFolder folder{true};
@@ -174,33 +202,25 @@ TEST_F(StorageTest, OneWriterAtATime) {
 }
 
 TEST_F(StorageTest, KilledWriterLosesNoCommittedRecord) {
-  int pipe_fds[2];
-  ASSERT_EQ(::pipe(pipe_fds), 0);
-  pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    ::close(pipe_fds[0]);
-    SampleRecord r{};
-    KeyedFile writer(declaration, r);
-    if (writer.open() != 0) ::_exit(1);
+  const ChildWriter child = fork_writer([](KeyedFile& writer, SampleRecord& r, int to_parent) {
     for (std::int32_t n = 6;; ++n) {
       fill_sample(r, n);
-      if (writer.add() != 0) ::_exit(2);
-      if (::write(pipe_fds[1], &n, sizeof n) != sizeof n) ::_exit(3);
+      if (writer.add() != 0) return 2;
+      if (::write(to_parent, &n, sizeof n) != sizeof n) return 3;
     }
-  }
-  ::close(pipe_fds[1]);
+  });
+  ASSERT_GE(child.pid, 0);
   std::set<std::int32_t> committed;
   std::int32_t n;
-  while (committed.size() < 150 && ::read(pipe_fds[0], &n, sizeof n) == sizeof n) committed.insert(n);
+  while (committed.size() < 150 && ::read(child.from_child, &n, sizeof n) == sizeof n) committed.insert(n);
   KeyedFile other(declaration, record);
   EXPECT_EQ(other.open(), 5);  // the writer holds the file
-  ::kill(child, SIGKILL);
+  ::kill(child.pid, SIGKILL);
   int status = 0;
-  ::waitpid(child, &status, 0);
+  ::waitpid(child.pid, &status, 0);
   ASSERT_TRUE(WIFSIGNALED(status));
-  while (::read(pipe_fds[0], &n, sizeof n) == sizeof n) committed.insert(n);
-  ::close(pipe_fds[0]);
+  while (::read(child.from_child, &n, sizeof n) == sizeof n) committed.insert(n);
+  ::close(child.from_child);
   ASSERT_GE(committed.size(), 150u);
 
   ASSERT_EQ(file.open(), 0);
@@ -217,31 +237,24 @@ TEST_F(StorageTest, KilledWriterLosesNoCommittedRecord) {
 }
 
 TEST_F(StorageTest, KilledTransactionLeavesNothingOfIt) {
-  int pipe_fds[2];
-  ASSERT_EQ(::pipe(pipe_fds), 0);
-  pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    ::close(pipe_fds[0]);
-    SampleRecord r{};
-    KeyedFile writer(declaration, r);
-    if (writer.open() != 0 || writer.begin_transaction() != 0) ::_exit(1);
+  const ChildWriter child = fork_writer([](KeyedFile& writer, SampleRecord& r, int to_parent) {
+    if (writer.begin_transaction() != 0) return 1;
     // Enough records that SQLite writes pages to the file before commit.
     for (std::int32_t n = 6; n < 60000; ++n) {
       fill_sample(r, n);
-      if (writer.add() != 0) ::_exit(2);
+      if (writer.add() != 0) return 2;
     }
     char done = 1;
-    if (::write(pipe_fds[1], &done, 1) != 1) ::_exit(3);
+    if (::write(to_parent, &done, 1) != 1) return 3;
     ::pause();
-    ::_exit(0);
-  }
-  ::close(pipe_fds[1]);
+    return 0;
+  });
+  ASSERT_GE(child.pid, 0);
   char done = 0;
-  ASSERT_EQ(::read(pipe_fds[0], &done, 1), 1);
-  ::close(pipe_fds[0]);
-  ::kill(child, SIGKILL);
-  ::waitpid(child, nullptr, 0);
+  ASSERT_EQ(::read(child.from_child, &done, 1), 1);
+  ::close(child.from_child);
+  ::kill(child.pid, SIGKILL);
+  ::waitpid(child.pid, nullptr, 0);
   ASSERT_GT(std::filesystem::file_size("SAMPLE.DAT-journal"), 0u);
 
   // The same state under another name, to be replaced by CREATE.
