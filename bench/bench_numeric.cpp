@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/decimal.h"
+#include "platform/decimal_exact.h"
 #include "platform/picture.h"
 
 namespace {
@@ -26,6 +27,16 @@ void BM_DecimalStore(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(values.size()));
 }
 BENCHMARK(BM_DecimalStore);
+
+// The same values through the exact-digits rounding alone, for comparison.
+void BM_RoundRealExactDigits(benchmark::State& state) {
+  const std::vector<Real> values = sample_values();
+  for (auto _ : state) {
+    for (const Real v : values) benchmark::DoNotOptimize(platform::detail::round_real_exact(v, 2));
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(values.size()));
+}
+BENCHMARK(BM_RoundRealExactDigits);
 
 void BM_DecimalRead(benchmark::State& state) {
   platform::Decimal<7, 2> d{};

@@ -1,44 +1,10 @@
 #include "platform/decimal.h"
 
-#include <array>
 #include <cmath>
 
 #include "platform/decimal_exact.h"
 
 namespace platform {
-
-namespace {
-
-constexpr std::array<uint64_t, 20> kPowersOfTen = [] {
-  std::array<uint64_t, 20> powers{};
-  uint64_t p = 1;
-  for (auto& entry : powers) {
-    entry = p;
-    p *= 10;
-  }
-  return powers;
-}();
-
-// The two digits of a packed byte as a number (high nibble first); a nibble
-// above 9 reads as 9.
-constexpr std::array<uint8_t, 256> kBcdByteValues = [] {
-  std::array<uint8_t, 256> values{};
-  for (unsigned byte = 0; byte < 256; ++byte) {
-    const unsigned high = byte >> 4 > 9 ? 9 : byte >> 4;
-    const unsigned low = (byte & 0x0F) > 9 ? 9 : byte & 0x0F;
-    values[byte] = static_cast<uint8_t>(high * 10 + low);
-  }
-  return values;
-}();
-
-}  // namespace
-
-uint64_t power_of_ten(int n) { return kPowersOfTen[static_cast<std::size_t>(n)]; }
-
-RoundedDecimal round_real(Real x, int places) {
-  if (const auto fast = detail::round_real_fast(x, places)) return *fast;
-  return detail::round_real_exact(x, places);
-}
 
 std::optional<int64_t> round_to_places(Real x, int places) {
   const RoundedDecimal rounded = round_real(x, places);
@@ -127,28 +93,6 @@ std::optional<int64_t> parse_decimal(std::string_view text, int places) {
   if (digit_count + missing > kMaxDecimalDigits && value != 0) return std::nullopt;
   value *= power_of_ten(missing);
   return negative ? -static_cast<int64_t>(value) : static_cast<int64_t>(value);
-}
-
-int64_t decode_bcd(const uint8_t* bytes, int digits) {
-  // Byte 0 holds the sign and the first digit, every later byte two digits.
-  uint64_t magnitude = kBcdByteValues[bytes[0] & 0x0F];
-  const int full_bytes = digits / 2;
-  for (int i = 1; i <= full_bytes; ++i) magnitude = magnitude * 100 + kBcdByteValues[bytes[i]];
-  const bool negative = (bytes[0] >> 4) != 0;
-  return negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
-}
-
-void encode_bcd(uint8_t* bytes, int digits, int64_t scaled) {
-  const bool negative = scaled < 0;
-  uint64_t magnitude =
-      negative ? 0 - static_cast<uint64_t>(scaled) : static_cast<uint64_t>(scaled);
-  const int full_bytes = digits / 2;
-  for (int i = full_bytes; i >= 1; --i) {
-    const uint64_t pair = magnitude % 100;
-    magnitude /= 100;
-    bytes[i] = static_cast<uint8_t>((pair / 10) << 4 | pair % 10);
-  }
-  bytes[0] = static_cast<uint8_t>((negative ? 0x80 : 0x00) | magnitude % 10);
 }
 
 }  // namespace platform

@@ -11,6 +11,7 @@
 // -2.345 -> -2.34, and a computed 106.49999999999999999 -> 107 at 0 places.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -32,8 +33,8 @@ enum class StoreStatus {
 // The largest number of digits a scaled value may have (fits int64_t).
 inline constexpr int kMaxDecimalDigits = 18;
 
-// 10^n for 0 <= n <= 18.
-uint64_t power_of_ten(int n);
+// 10^n for 0 <= n <= 19.
+constexpr uint64_t power_of_ten(int n);
 
 struct RoundedDecimal {
   StoreStatus status = StoreStatus::ok;
@@ -75,9 +76,11 @@ std::optional<int64_t> parse_decimal(std::string_view text, int places);
 // bytes: byte 0 high nibble the sign (written 0 or 8; any nonzero nibble
 // reads as negative), then the digits, most significant first, low nibble of
 // byte 0 first. A digit nibble above 9 (a damaged file) reads as 9.
-int64_t decode_bcd(const uint8_t* bytes, int digits);
+// Inline (below): a DECIMAL field's digit count is a constant, and its reads
+// and writes unroll.
+inline int64_t decode_bcd(const uint8_t* bytes, int digits);
 // Writes |scaled| < 10^digits; the caller has checked the range.
-void encode_bcd(uint8_t* bytes, int digits, int64_t scaled);
+inline void encode_bcd(uint8_t* bytes, int digits, int64_t scaled);
 
 // DECIMAL(P, D): P digits (P odd), D of them after the point, stored as the
 // data files hold them. The object is exactly its bytes: records are packed
@@ -128,6 +131,74 @@ struct Decimal {
   // By value: +0 and -0 are equal.
   friend bool operator==(const Decimal& a, const Decimal& b) { return a.scaled() == b.scaled(); }
 };
+
+// ---------------------------------------------------------------------------
+// Inline definitions.
+
+namespace detail {
+
+inline constexpr std::array<uint64_t, 20> kPowersOfTen = [] {
+  std::array<uint64_t, 20> powers{};
+  uint64_t p = 1;
+  for (auto& entry : powers) {
+    entry = p;
+    p *= 10;
+  }
+  return powers;
+}();
+
+// The two digits of a packed byte as a number (high nibble first); a nibble
+// above 9 reads as 9.
+inline constexpr std::array<uint8_t, 256> kBcdByteValues = [] {
+  std::array<uint8_t, 256> values{};
+  for (unsigned byte = 0; byte < 256; ++byte) {
+    const unsigned high = byte >> 4 > 9 ? 9 : byte >> 4;
+    const unsigned low = (byte & 0x0F) > 9 ? 9 : byte & 0x0F;
+    values[byte] = static_cast<uint8_t>(high * 10 + low);
+  }
+  return values;
+}();
+
+// The packed byte of a number 0..99.
+inline constexpr std::array<uint8_t, 100> kBcdPairBytes = [] {
+  std::array<uint8_t, 100> bytes{};
+  for (unsigned n = 0; n < 100; ++n) bytes[n] = static_cast<uint8_t>((n / 10) << 4 | n % 10);
+  return bytes;
+}();
+
+// Writes the digit bytes 1 .. digits / 2 of magnitude and returns what is
+// left for byte 0. Unsigned is uint32_t where the digits fit it (cheaper
+// division by 100).
+template <typename Unsigned>
+Unsigned encode_bcd_pairs(uint8_t* bytes, int digits, Unsigned magnitude) {
+  for (int i = digits / 2; i >= 1; --i) {
+    bytes[i] = kBcdPairBytes[magnitude % 100];
+    magnitude /= 100;
+  }
+  return magnitude;
+}
+
+}  // namespace detail
+
+constexpr uint64_t power_of_ten(int n) { return detail::kPowersOfTen[static_cast<std::size_t>(n)]; }
+
+inline int64_t decode_bcd(const uint8_t* bytes, int digits) {
+  // Byte 0 holds the sign and the first digit, every later byte two digits.
+  uint64_t magnitude = detail::kBcdByteValues[bytes[0] & 0x0F];
+  for (int i = 1; i <= digits / 2; ++i) magnitude = magnitude * 100 + detail::kBcdByteValues[bytes[i]];
+  const bool negative = (bytes[0] >> 4) != 0;
+  return negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
+}
+
+inline void encode_bcd(uint8_t* bytes, int digits, int64_t scaled) {
+  const bool negative = scaled < 0;
+  uint64_t magnitude =
+      negative ? 0 - static_cast<uint64_t>(scaled) : static_cast<uint64_t>(scaled);
+  const uint64_t first =
+      digits <= 9 ? detail::encode_bcd_pairs(bytes, digits, static_cast<uint32_t>(magnitude))
+                  : detail::encode_bcd_pairs(bytes, digits, magnitude);
+  bytes[0] = static_cast<uint8_t>((negative ? 0x80 : 0x00) | first % 10);
+}
 
 static_assert(sizeof(Decimal<5, 2>) == 3 && alignof(Decimal<5, 2>) == 1);
 static_assert(sizeof(Decimal<7, 2>) == 4 && alignof(Decimal<7, 2>) == 1);

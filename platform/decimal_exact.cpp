@@ -7,7 +7,6 @@ namespace platform::detail {
 
 namespace {
 
-constexpr uint64_t kLargestScaled = 999'999'999'999'999'999ULL;  // 18 digits
 constexpr std::size_t kSignificantDigits = 15;
 
 // Unsigned whole number of any size, as 32-bit limbs, least significant
@@ -112,38 +111,6 @@ ExactDigits significant_digits(Real x, std::size_t n) {
     }
   }
   return exact;
-}
-
-RoundedDecimal scale_to_places(uint64_t significand, int exponent, int places, bool negative) {
-  RoundedDecimal result;
-  const int scale = exponent + places;
-  uint64_t rounded = 0;
-  if (scale >= 0) {
-    if (scale > kMaxDecimalDigits) {
-      result.status = StoreStatus::overflow;
-      return result;
-    }
-    const unsigned __int128 wide =
-        static_cast<unsigned __int128>(significand) * power_of_ten(scale);
-    if (wide > kLargestScaled) {
-      result.status = StoreStatus::overflow;
-      return result;
-    }
-    rounded = static_cast<uint64_t>(wide);
-  } else if (-scale <= kMaxDecimalDigits) {
-    const uint64_t divisor = power_of_ten(-scale);
-    const uint64_t quotient = significand / divisor;
-    const uint64_t twice_remainder = 2 * (significand % divisor);
-    // Halves go up: away from zero for positives, toward zero for negatives.
-    const bool up = negative ? twice_remainder > divisor : twice_remainder >= divisor;
-    rounded = quotient + (up ? 1 : 0);
-    if (rounded > kLargestScaled) {
-      result.status = StoreStatus::overflow;
-      return result;
-    }
-  }
-  result.scaled = negative ? -static_cast<int64_t>(rounded) : static_cast<int64_t>(rounded);
-  return result;
 }
 
 RoundedDecimal round_real_exact(Real x, int places) {

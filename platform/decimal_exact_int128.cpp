@@ -1,6 +1,7 @@
 // The store rule in 128-bit integer arithmetic on the real's own bits:
 // |x| = m * 2^e with a 64-bit mantissa m, so |x| * 10^j = m * 5^j * 2^(j+e)
-// is a shift of one 64 x 64-bit product when 5^j < 2^63 (j <= 27).
+// is a shift of one 64 x 64-bit product when 5^j < 2^63 (j <= 27). Also
+// round_real itself: this way first, the exact digits for what it declines.
 #include <array>
 #include <cstring>
 #include <limits>
@@ -15,6 +16,7 @@ static_assert(std::numeric_limits<Real>::digits == 64 &&
                   std::numeric_limits<Real>::max_exponent == 16384,
               "Real must be the x86 extended format");
 
+constexpr uint64_t kLargestScaled = 999'999'999'999'999'999ULL;  // 18 digits
 constexpr uint64_t kTenTo14 = 100'000'000'000'000ULL;
 constexpr uint64_t kTenTo15 = 1'000'000'000'000'000ULL;
 constexpr uint64_t kTenTo19 = 10'000'000'000'000'000'000ULL;
@@ -38,9 +40,8 @@ struct ExtendedBits {
   bool negative = false;
 };
 
-ExtendedBits bits_of(Real x) {
-  unsigned char bytes[sizeof(Real)];
-  std::memcpy(bytes, &x, sizeof bytes);
+ExtendedBits bits_of(const Real& x) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(&x);
   ExtendedBits bits;
   uint16_t sign_and_exponent = 0;
   std::memcpy(&bits.mantissa, bytes, sizeof bits.mantissa);
@@ -87,7 +88,42 @@ int bits_of_ten_to(int places) { return (places * 851 + 255) >> 8; }
 
 }  // namespace
 
-std::optional<RoundedDecimal> round_real_fast(Real x, int places) {
+RoundedDecimal scale_to_places(uint64_t significand, int exponent, int places, bool negative) {
+  RoundedDecimal result;
+  const int scale = exponent + places;
+  uint64_t rounded = 0;
+  if (scale >= 0) {
+    if (scale > kMaxDecimalDigits) {
+      result.status = StoreStatus::overflow;
+      return result;
+    }
+    const unsigned __int128 wide =
+        static_cast<unsigned __int128>(significand) * power_of_ten(scale);
+    if (wide > kLargestScaled) {
+      result.status = StoreStatus::overflow;
+      return result;
+    }
+    rounded = static_cast<uint64_t>(wide);
+  } else if (-scale <= kMaxDecimalDigits) {
+    const uint64_t divisor = power_of_ten(-scale);
+    const uint64_t quotient = significand / divisor;
+    const uint64_t twice_remainder = 2 * (significand % divisor);
+    // Halves go up: away from zero for positives, toward zero for negatives.
+    const bool up = negative ? twice_remainder > divisor : twice_remainder >= divisor;
+    rounded = quotient + (up ? 1 : 0);
+    if (rounded > kLargestScaled) {
+      result.status = StoreStatus::overflow;
+      return result;
+    }
+  }
+  result.scaled = negative ? -static_cast<int64_t>(rounded) : static_cast<int64_t>(rounded);
+  return result;
+}
+
+namespace {
+
+// round_real_fast, inlined into round_real.
+inline std::optional<RoundedDecimal> round_in_128_bits(const Real& x, int places) {
   const ExtendedBits bits = bits_of(x);
   if (bits.biased_exponent == 0) return RoundedDecimal{};  // zero or subnormal: 0 at any places
   // NaN, infinity and encodings without the leading bit go the exact way.
@@ -112,4 +148,19 @@ std::optional<RoundedDecimal> round_real_fast(Real x, int places) {
   return scale_to_places(significand, k - 15, places, bits.negative);
 }
 
+}  // namespace
+
+std::optional<RoundedDecimal> round_real_fast(Real x, int places) {
+  return round_in_128_bits(x, places);
+}
+
 }  // namespace platform::detail
+
+namespace platform {
+
+RoundedDecimal round_real(Real x, int places) {
+  if (const auto fast = detail::round_in_128_bits(x, places)) return *fast;
+  return detail::round_real_exact(x, places);
+}
+
+}  // namespace platform
