@@ -18,9 +18,8 @@ namespace {
 
 using platform::Window;
 
-// Fields of ReportViewerWindow.
+// Fields of ReportViewerWindow (field 2 is the status line).
 constexpr int kLines = 1;
-constexpr int kStatus = 2;
 constexpr int kPrint = 3;
 constexpr int kHelp = 4;
 constexpr int kDone = 5;

@@ -235,7 +235,6 @@ class Window {
 
   WindowTemplate template_;
   std::vector<Field> fields_;
-  std::size_t next_binding_ = 0;
   bool open_ = false;
   int top_ = 1, left_ = 1;
   int focus_ = 0;
