@@ -1,5 +1,6 @@
 #include "platform/window.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/help.h"
@@ -446,8 +447,15 @@ std::optional<int> Window::list_key(int n, KeyCode key) {
   switch (key) {
     case kUpKey: cur -= 1; break;
     case kDownKey: cur += 1; break;
-    case kPgUpKey: cur -= rows; break;
-    case kPgDnKey: cur += rows; break;
+    case kPgUpKey:
+    case kPgDnKey: {
+      // A page key turns the whole page, as the file browse does: the
+      // highlight keeps its row unless the list ends first.
+      const int step = key == kPgDnKey ? rows : -rows;
+      f.top = std::clamp(f.top + step, 0, std::max(0, count - rows));
+      cur += step;
+      break;
+    }
     default: cur = (key == kHomeKey || key == kCtrlPgUpKey || key == kCtrlHomeKey) ? 0 : count - 1;
   }
   set_list_current(n, cur);

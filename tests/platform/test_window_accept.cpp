@@ -334,6 +334,35 @@ TEST_F(WindowChoices, ListMovesScrollAndReportEveryMovement) {
   EXPECT_EQ(w.list_current(2), 1);
 }
 
+TEST_F(WindowChoices, PageKeysTurnWholePagesAndStopAtTheEnds) {
+  for (int i = 6; i <= 8; ++i) queue_.append("row " + std::to_string(i));
+  Window w(t_);
+  w.bind({choice_, queue_});
+  w.open();
+  w.select(2);
+  struct Step {
+    KeyCode key;
+    int top, current;
+  };
+  // Eight rows shown three at a time, the highlight on the first row.
+  const Step steps[] = {
+      {kPgDnKey, 3, 3},  // the next page, highlight on its first row
+      {kPgDnKey, 5, 6},  // the last page cannot go beyond the end
+      {kPgDnKey, 5, 7},  // at the end: the last row
+      {kPgUpKey, 2, 4},
+      {kPgUpKey, 0, 1},
+      {kPgUpKey, 0, 0},  // at the start: the first row
+  };
+  for (const Step& s : steps) {
+    vs_.key(s.key);
+    EXPECT_EQ(w.accept(), 2);
+    EXPECT_EQ(w.list_top(2), s.top) << key_name(s.key);
+    EXPECT_EQ(w.list_current(2), s.current) << key_name(s.key);
+  }
+  present_screen();
+  EXPECT_EQ(vs_.text_at(4, 2, 6), "row 1");
+}
+
 TEST_F(WindowChoices, EscBoundToAButtonPressesIt) {
   Window w(t_);
   w.bind({choice_, queue_});
