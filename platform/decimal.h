@@ -185,7 +185,9 @@ constexpr uint64_t power_of_ten(int n) { return detail::kPowersOfTen[static_cast
 inline int64_t decode_bcd(const uint8_t* bytes, int digits) {
   // Byte 0 holds the sign and the first digit, every later byte two digits.
   uint64_t magnitude = detail::kBcdByteValues[bytes[0] & 0x0F];
-  for (int i = 1; i <= digits / 2; ++i) magnitude = magnitude * 100 + detail::kBcdByteValues[bytes[i]];
+  for (int i = 1; i <= digits / 2; ++i) {
+    magnitude = magnitude * 100 + detail::kBcdByteValues[bytes[i]];
+  }
   const bool negative = (bytes[0] >> 4) != 0;
   return negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
 }

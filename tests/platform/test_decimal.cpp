@@ -96,7 +96,9 @@ TEST(DecimalBytes, EveryWidthFollowsTheNibbleLayout) {
       encode_bcd(bytes.data(), digits, n);
       EXPECT_EQ(nibble(bytes.data(), 0), n < 0 ? 8 : 0);
       uint64_t rest = n < 0 ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
-      for (int d = digits; d >= 1; --d, rest /= 10) ASSERT_EQ(nibble(bytes.data(), d), rest % 10) << n;
+      for (int d = digits; d >= 1; --d, rest /= 10) {
+        ASSERT_EQ(nibble(bytes.data(), d), rest % 10) << n;
+      }
       for (std::size_t i = used; i < bytes.size(); ++i) ASSERT_EQ(bytes[i], 0xEE) << "written past";
       EXPECT_EQ(decode_bcd(bytes.data(), digits), n);
     }
@@ -105,7 +107,9 @@ TEST(DecimalBytes, EveryWidthFollowsTheNibbleLayout) {
       std::array<uint8_t, 10> bytes;
       for (auto& b : bytes) b = static_cast<uint8_t>(random());
       int64_t expected = 0;
-      for (int d = 1; d <= digits; ++d) expected = expected * 10 + std::min<int>(nibble(bytes.data(), d), 9);
+      for (int d = 1; d <= digits; ++d) {
+        expected = expected * 10 + std::min<int>(nibble(bytes.data(), d), 9);
+      }
       if (nibble(bytes.data(), 0) != 0) expected = -expected;
       ASSERT_EQ(decode_bcd(bytes.data(), digits), expected);
     }
