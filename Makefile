@@ -1,9 +1,11 @@
 # Front for CMake: `make run` builds and starts the program, `make test` builds
-# and runs every test, `make bench` runs the benchmarks.
+# and runs every test, `make bench` runs the benchmarks, `make sanitize` builds
+# with the address and undefined-behaviour sanitizers in build-asan and runs
+# every test there (the end-to-end tests run the sanitized program).
 BUILD ?= build
 JOBS  ?= $(shell nproc 2>/dev/null || echo 4)
 
-.PHONY: all build run test bench clean
+.PHONY: all build run test bench sanitize clean
 
 all: build
 
@@ -21,6 +23,13 @@ test: build
 
 bench: build
 	$(BUILD)/bench/drav_bench
+
+SANITIZE_FLAGS := -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+
+sanitize:
+	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)"
+	cmake --build build-asan -j $(JOBS)
+	cd build-asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS)
 
 clean:
 	rm -rf $(BUILD)
