@@ -23,22 +23,7 @@ constexpr uint8_t kHelpTitleAttr = 0x3F;
 
 // Draws a framed rectangle of blanks.
 void draw_box(int top, int left, int rows, int columns, uint8_t attr) {
-  ScreenBuffer& b = screen_buffer();
-  for (int r = 0; r < rows; ++r) {
-    for (int c = 0; c < columns; ++c) {
-      char32_t ch = U' ';
-      const bool edge_row = r == 0 || r == rows - 1;
-      const bool edge_col = c == 0 || c == columns - 1;
-      if (edge_row && edge_col) {
-        ch = r == 0 ? (c == 0 ? U'╔' : U'╗') : (c == 0 ? U'╚' : U'╝');
-      } else if (edge_row) {
-        ch = U'═';
-      } else if (edge_col) {
-        ch = U'║';
-      }
-      b.put(top + r, left + c, Cell{ch, attr});
-    }
-  }
+  screen_buffer().frame(top, left, rows, columns, attr, ScreenBuffer::FrameLines::kDouble, true);
 }
 
 void show_no_help() {

@@ -177,6 +177,9 @@ class KeyedFile {
   int attach(int lock_fd, int mode);
   void close_database();
   int read_current(sqlite3_stmt* st, int key_column);
+  // GET by key or number: steps `st` (bound to find one record), makes the
+  // record found current without moving the reading position; 35 when none.
+  int read_found(sqlite3_stmt* st);
   sqlite3_stmt* sequence_statement(bool forward);
   int step_sequence(bool forward);
   void bind_keys(sqlite3_stmt* st, int first_parameter);

@@ -105,17 +105,7 @@ int KeyedFile::get_key(KeyIndex key) {
                                ", rowid LIMIT 1");
   if (st == nullptr) return fail(file_error::kInvalidDataFile);
   sqlite3_bind_int64(st, 1, *value);
-  int rc = sqlite3_step(st);
-  if (rc != SQLITE_ROW) {
-    sqlite3_reset(st);
-    current_ = 0;
-    return rc == SQLITE_DONE ? fail(file_error::kRecordNotFound) : fail_sqlite(rc);
-  }
-  Bound after = after_, before = before_;
-  int code = read_current(st, -1);
-  after_ = after;
-  before_ = before;
-  return code;
+  return read_found(st);
 }
 
 int KeyedFile::get_number(std::int32_t record_number) {
@@ -125,9 +115,14 @@ int KeyedFile::get_number(std::int32_t record_number) {
   sqlite3_stmt* st = statement("SELECT rowid, data FROM records WHERE rowid = ?1");
   if (st == nullptr) return fail(file_error::kInvalidDataFile);
   sqlite3_bind_int64(st, 1, record_number);
+  return read_found(st);
+}
+
+int KeyedFile::read_found(sqlite3_stmt* st) {
   int rc = sqlite3_step(st);
   if (rc != SQLITE_ROW) {
     sqlite3_reset(st);
+    current_ = 0;
     return rc == SQLITE_DONE ? fail(file_error::kRecordNotFound) : fail_sqlite(rc);
   }
   Bound after = after_, before = before_;

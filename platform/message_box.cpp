@@ -44,17 +44,7 @@ void message_box(std::string_view text) {
   const int top = (kScreenRows - rows) / 2 + 1;
   const int left = (kScreenColumns - columns) / 2 + 1;
   ScreenBuffer& b = screen_buffer();
-  for (int r = 0; r < rows; ++r) {
-    for (int c = 0; c < columns; ++c) {
-      char32_t ch = U' ';
-      const bool edge_row = r == 0 || r == rows - 1;
-      const bool edge_col = c == 0 || c == columns - 1;
-      if (edge_row && edge_col) ch = r == 0 ? (c == 0 ? U'┌' : U'┐') : (c == 0 ? U'└' : U'┘');
-      else if (edge_row) ch = U'─';
-      else if (edge_col) ch = U'│';
-      b.put(top + r, left + c, Cell{ch, kBoxAttr});
-    }
-  }
+  b.frame(top, left, rows, columns, kBoxAttr, ScreenBuffer::FrameLines::kSingle, true);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     b.write(top + 1 + static_cast<int>(i), left + 3, lines[i], kBoxAttr);
   }

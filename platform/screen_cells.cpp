@@ -75,6 +75,31 @@ int ScreenBuffer::write(int row, int column, std::string_view text, uint8_t attr
   return write(row, column, decode_text(text), attr);
 }
 
+void ScreenBuffer::frame(int top, int left, int rows, int columns, uint8_t attr, FrameLines lines,
+                         bool fill) {
+  const bool dbl = lines == FrameLines::kDouble;
+  const char32_t horizontal = dbl ? U'═' : U'─';
+  const char32_t vertical = dbl ? U'║' : U'│';
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < columns; ++c) {
+      const bool edge_row = r == 0 || r == rows - 1;
+      const bool edge_col = c == 0 || c == columns - 1;
+      char32_t ch = U' ';
+      if (edge_row && edge_col) {
+        if (r == 0) ch = c == 0 ? (dbl ? U'╔' : U'┌') : (dbl ? U'╗' : U'┐');
+        else ch = c == 0 ? (dbl ? U'╚' : U'└') : (dbl ? U'╝' : U'┘');
+      } else if (edge_row) {
+        ch = horizontal;
+      } else if (edge_col) {
+        ch = vertical;
+      } else if (!fill) {
+        continue;
+      }
+      put(top + r, left + c, Cell{ch, attr});
+    }
+  }
+}
+
 std::string ScreenBuffer::row_text(int row) const {
   std::u32string line;
   for (int c = 1; c <= kScreenColumns; ++c) line.push_back(at(row, c).ch);

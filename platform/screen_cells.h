@@ -60,6 +60,12 @@ class ScreenBuffer {
   int write(int row, int column, std::string_view text, uint8_t attr);
   int write(int row, int column, std::u32string_view text, uint8_t attr);
 
+  // A frame of box lines around the rectangle of `rows` x `columns` cells
+  // at (top, left), single or double lines; with `fill` the inside is
+  // blanked in `attr` too.
+  enum class FrameLines { kSingle, kDouble };
+  void frame(int top, int left, int rows, int columns, uint8_t attr, FrameLines lines, bool fill);
+
   // Text cursor; shown only when visible.
   void set_cursor(int row, int column, bool visible) {
     cursor_row_ = row;

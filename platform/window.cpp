@@ -182,19 +182,9 @@ void Window::draw_frame() {
     for (int c = 0; c < template_.columns; ++c) b.put(top_ + r, left_ + c, Cell{U' ', attr});
   }
   for (const WindowBox& box : template_.boxes) {
-    const uint8_t a = box.attr ? box.attr : attr;
-    for (int c = box.left + 1; c < box.right; ++c) {
-      b.put(top_ + box.top - 1, left_ + c - 1, Cell{U'─', a});
-      b.put(top_ + box.bottom - 1, left_ + c - 1, Cell{U'─', a});
-    }
-    for (int r = box.top + 1; r < box.bottom; ++r) {
-      b.put(top_ + r - 1, left_ + box.left - 1, Cell{U'│', a});
-      b.put(top_ + r - 1, left_ + box.right - 1, Cell{U'│', a});
-    }
-    b.put(top_ + box.top - 1, left_ + box.left - 1, Cell{U'┌', a});
-    b.put(top_ + box.top - 1, left_ + box.right - 1, Cell{U'┐', a});
-    b.put(top_ + box.bottom - 1, left_ + box.left - 1, Cell{U'└', a});
-    b.put(top_ + box.bottom - 1, left_ + box.right - 1, Cell{U'┘', a});
+    b.frame(top_ + box.top - 1, left_ + box.left - 1, box.bottom - box.top + 1,
+            box.right - box.left + 1, box.attr ? box.attr : attr, ScreenBuffer::FrameLines::kSingle,
+            false);
   }
   for (const WindowText& t : template_.texts) {
     b.write(top_ + t.row - 1, left_ + t.column - 1, strip_ampersands(t.text, false, nullptr),
