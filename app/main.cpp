@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "app/start_up.h"
 #include "app/version.h"
 #include "frame/command_line.h"
 #include "frame/data_folder.h"
-#include "frame/start_up.h"
 #include "platform/ncurses_terminal.h"
 #include "platform/real_mode.h"
 #include "platform/screen.h"

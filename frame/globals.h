@@ -1,7 +1,7 @@
 // The frame's shared globals, in one place.
 //
 // Procedures pass work to one another through these rather than through
-// arguments. InitModuleDrav (frame/start_up.h) gives every one of them its
+// arguments. InitModuleDrav (app/start_up.h) gives every one of them its
 // start value before any procedure runs; static initialisation leaves the
 // texts zero-filled, not blank, so nothing may read them before it.
 //

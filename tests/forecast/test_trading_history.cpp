@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
+#include "forecast/trading_history.h"
 #include "forecast/trading_history_backtest.h"
 #include "forecast/trading_history_report.h"
 #include "support/file_text.h"
@@ -242,6 +244,15 @@ TEST_F(TradingFiles, MoreThanEightyPeriodsAndFiftyToAPage) {
   const std::vector<std::string> page2 = drav_test::TextLines(text.substr(form_feed + 1));
   EXPECT_EQ(page2[0], "                               PAST TRADING HISTORY");
   EXPECT_EQ(page2[6].substr(15, 9), "Jan  1996");
+}
+
+TEST(TradingMessages, ProgressTextsAreCentredInTheirField) {
+  EXPECT_EQ(TradingMessageText(false), "          Computing Trading History          ");
+  EXPECT_EQ(TradingMessageText(true), "       Preparing Report for Destination      ");
+  const std::array<std::string, 3> fault =
+      TradingStopWarning({TradingStop::Cause::ArithmeticFault, 79});
+  EXPECT_EQ(fault[0], "The trading history stops at Jul 1971:");
+  for (const std::string& line : fault) EXPECT_LE(line.size(), 45u);
 }
 
 }  // namespace

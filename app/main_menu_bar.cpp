@@ -1,4 +1,4 @@
-#include "frame/main_menu_bar.h"
+#include "app/main_menu_bar.h"
 
 #include "platform/keys.h"
 

@@ -1,11 +1,11 @@
-#include "frame/main_menu.h"
+#include "app/main_menu.h"
 
 #include <string>
 
+#include "app/main_menu_bar.h"
+#include "app/menu_actions.h"
 #include "frame/file_guard.h"
 #include "frame/globals.h"
-#include "frame/main_menu_bar.h"
-#include "frame/menu_actions.h"
 #include "frame/opening_windows.h"
 #include "frame/print_destination.h"
 #include "frame/records.h"

@@ -1,10 +1,10 @@
-#include "frame/start_up.h"
+#include "app/start_up.h"
 
+#include "app/main_menu.h"
 #include "forecast/forecast_procedure.h"
 #include "forecast/model_globals.h"
 #include "frame/data_folder.h"
 #include "frame/globals.h"
-#include "frame/main_menu.h"
 #include "frame/records.h"
 #include "platform/help.h"
 #include "platform/screen.h"

@@ -1,17 +1,18 @@
-// The trading history on the virtual screen: preview, Done, Print to FILE,
-// and the warning of a back-test that stops.
+// "5. Past Trading History" on the virtual screen: preview, Done, Print to
+// FILE, and the warning of a back-test that stops.
 #include <gtest/gtest.h>
 
-
+#include "app/menu_actions.h"
 #include "forecast/forecast_procedure.h"
 #include "forecast/trading_history.h"
 #include "frame/globals.h"
-#include "frame/menu_actions.h"
 #include "platform/keys.h"
 #include "platform/screen.h"
 #include "platform/virtual_screen.h"
 #include "support/file_text.h"
-#include "test_model_fixture.h"
+
+// The model fixture of the forecast tests (tests/forecast).
+#include "forecast/test_model_fixture.h"
 
 namespace drav::test {
 namespace {
@@ -58,15 +59,6 @@ TEST_F(TradingProcedure, AStoppedBackTestWarnsNamingTheMonthAndReportsThePeriods
   EXPECT_NE(warning.find("that month is missing from the data file."), std::string::npos);
   EXPECT_NE(shown.find("$100  Jan  1971"), std::string::npos) << shown;
   EXPECT_EQ(shown.find("Jul  1971"), std::string::npos) << shown;
-}
-
-TEST(TradingMessages, ProgressTextsAreCentredInTheirField) {
-  EXPECT_EQ(TradingMessageText(false), "          Computing Trading History          ");
-  EXPECT_EQ(TradingMessageText(true), "       Preparing Report for Destination      ");
-  const std::array<std::string, 3> fault =
-      TradingStopWarning({TradingStop::Cause::ArithmeticFault, 79});
-  EXPECT_EQ(fault[0], "The trading history stops at Jul 1971:");
-  for (const std::string& line : fault) EXPECT_LE(line.size(), 45u);
 }
 
 }  // namespace

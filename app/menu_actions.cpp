@@ -1,4 +1,4 @@
-#include "frame/menu_actions.h"
+#include "app/menu_actions.h"
 
 #include "forecast/forecast_procedure.h"
 #include "forecast/historical_picker.h"

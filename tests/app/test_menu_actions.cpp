@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "app/menu_actions.h"
 #include "forecast/forecast_procedure.h"
 #include "forecast/model_globals.h"
-#include "frame/menu_actions.h"
 #include "platform/keys.h"
 #include "platform/screen.h"
 #include "platform/virtual_screen.h"

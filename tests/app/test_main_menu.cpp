@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "app/main_menu.h"
+#include "app/main_menu_bar.h"
+#include "app/start_up.h"
 #include "frame/globals.h"
-#include "frame/main_menu.h"
-#include "frame/main_menu_bar.h"
 #include "frame/records.h"
-#include "frame/start_up.h"
 #include "platform/help.h"
 #include "platform/keys.h"
 #include "platform/menu.h"
