@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
+#include "app/main_menu_bar.h"
 #include "app/menu_actions.h"
 #include "forecast/forecast_procedure.h"
 #include "forecast/model_globals.h"
@@ -55,17 +59,32 @@ TEST_F(MenuActionsTest, AddNewDataStartsTheListWithInsWaiting) {
 }
 
 TEST_F(MenuActionsTest, ActionsRunByCodeAndOthersDoNothing) {
-  const drav::MenuAction actions[] = {{-4, "edit", RecordRouting}, {-6, "not built", nullptr}};
+  const drav::MenuAction actions[] = {{-4, RecordRouting}};
   drav::RunMenuAction(-4, actions);
-  drav::RunMenuAction(-6, actions);
+  // A bar entry, a separator and an item without an action (not built yet).
   drav::RunMenuAction(-1, actions);
   drav::RunMenuAction(-3, actions);
+  drav::RunMenuAction(-6, actions);
   EXPECT_EQ(runs, 1);
-  // Procedures not built yet do nothing, nor leave a key behind.
-  drav::RunAddNewData(nullptr);
-  drav::RunPastTradingHistory(nullptr);
   EXPECT_FALSE(platform::key_waiting());
-  EXPECT_EQ(runs, 1);
+}
+
+TEST(MainMenuActions, EachActionIsAChoosableEntryOfTheMenuBar) {
+  const auto& entries = drav::MainMenuBar();
+  std::set<int> codes;
+  for (const drav::MenuAction& action : drav::MainMenuActions()) {
+    SCOPED_TRACE(action.code);
+    EXPECT_NE(action.run, nullptr);
+    EXPECT_TRUE(codes.insert(action.code).second) << "code listed twice";
+    EXPECT_NE(action.code, drav::kQuitCode);
+    const auto index = static_cast<std::size_t>(-action.code - 1);
+    ASSERT_LT(index, entries.size());
+    EXPECT_NE(entries[index].text, "-");
+    // A bar with items only opens its drop-down; a bar without is chosen itself.
+    if (entries[index].level == platform::MenuLevel::kBar && index + 1 < entries.size()) {
+      EXPECT_NE(entries[index + 1].level, platform::MenuLevel::kItem);
+    }
+  }
 }
 
 TEST_F(MenuActionsTest, HelpPushesTheHelpKey) {
