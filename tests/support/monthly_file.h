@@ -1,5 +1,5 @@
 // The monthly data file for tests above the platform layer (test_frame and
-// up; it needs drav_core): an empty DRAVDATA made in the current directory,
+// up; it needs drav_frame): an empty DRAVDATA made in the current directory,
 // and month records filled by the month numbering.
 #pragma once
 
