@@ -41,6 +41,8 @@ inline constexpr int kNoCreateAttribute = 54;
 inline constexpr int kExclusiveAccessRequired = 63;
 inline constexpr int kUnsupportedFunction = 80;
 inline constexpr int kOsErrorBase = 300;
+// 300 + DOS 80: what an exclusive create gives for a name that is taken.
+inline constexpr int kFileAlreadyExists = kOsErrorBase + 80;
 }  // namespace file_error
 
 // Code of the last file operation (0 = success).
