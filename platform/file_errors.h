@@ -52,7 +52,7 @@ int error_code();
 const std::string& error_text();
 
 // Name of the file of the last failed operation (the DOS file name, e.g.
-// "SAYINGS.DAT"); empty after a successful operation.
+// "CUSTOMER.DAT"); empty after a successful operation.
 const std::string& error_file();
 
 // The text of a code; empty for 0 and for codes without a text.

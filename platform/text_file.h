@@ -40,7 +40,7 @@ class TextFile {
  public:
   // `buffer` holds declaration.record_size bytes and outlives the TextFile.
   // The file name starts as the declaration's and can be changed while the
-  // file is closed (preview files have names of their own).
+  // file is closed (one declaration can serve files of many names).
   TextFile(const RecordDeclaration& declaration, std::span<std::byte> buffer);
   template <class Record>
   TextFile(const RecordDeclaration& declaration, Record& record)
