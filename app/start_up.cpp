@@ -4,9 +4,11 @@
 #include "forecast/forecast_procedure.h"
 #include "forecast/model_globals.h"
 #include "frame/data_folder.h"
+#include "frame/environment.h"
 #include "frame/globals.h"
 #include "frame/records.h"
 #include "platform/help.h"
+#include "platform/print_device.h"
 #include "platform/screen.h"
 
 namespace drav {
@@ -22,6 +24,7 @@ void MainProgram() {
   WhatIf.create();
   platform::set_graphic_mouse_pointer(true);
   platform::set_help_file(ProgramFilesFolder() + "/DRAV.HLP");
+  platform::configure_print_devices(PrintDeviceConfigFromEnvironment());
   platform::move_mouse_pointer(1, 1);
   platform::clear_screen(platform::kAttrNormal);
   MainMenu();

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "forecast/forecast_procedure.h"
+#include "forecast/forecast_procedure_preview.h"
 #include "forecast/trading_history.h"
 #include "frame/file_guard.h"
 #include "frame/globals.h"
 #include "platform/keys.h"
 #include "platform/memory_queue.h"
-#include "platform/record_declaration.h"
 #include "platform/screen.h"
 #include "platform/text_file.h"
 #include "platform/window.h"
@@ -55,15 +55,6 @@ const platform::WindowTemplate& ViewerTemplate() {
   return t;
 }
 
-platform::RecordDeclaration PreviewDeclaration() {
-  platform::RecordDeclaration d;
-  d.label = "PREVIEW";
-  d.prefix = "PRV";
-  d.record_size = kPreviewLineLength;
-  d.fields = {{"LINE", platform::FieldType::String, 0, static_cast<std::size_t>(kPreviewLineLength)}};
-  return d;
-}
-
 // The printer controls in a preview line (the form feed that ends a page)
 // are not shown.
 std::string ShownLine(std::string_view line) {
@@ -98,9 +89,8 @@ void ViewReportFile() {
   if (name.empty()) return;
   platform::set_last_key_code(platform::kNoKey);
 
-  static const platform::RecordDeclaration declaration = PreviewDeclaration();
   char record[kPreviewLineLength];
-  platform::TextFile preview(declaration, record);
+  platform::TextFile preview(PreviewFileDeclaration(), record);
   preview.clear();
   preview.set_file_name(name);
   preview.close();

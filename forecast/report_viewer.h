@@ -14,9 +14,6 @@ namespace drav {
 // Files larger than this get the "large file" warning before loading.
 inline constexpr std::int64_t kLargePreviewBytes = 153600;
 
-// Preview lines are kept up to this length.
-inline constexpr int kPreviewLineLength = 255;
-
 void ViewReportFile();
 
 }  // namespace drav

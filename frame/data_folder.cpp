@@ -8,16 +8,13 @@
 #include <filesystem>
 #include <system_error>
 
+#include "frame/environment.h"
+
 namespace fs = std::filesystem;
 
 namespace drav {
 
 namespace {
-
-std::string EnvironmentValue(const char* name) {
-  const char* value = std::getenv(name);
-  return value == nullptr ? std::string() : std::string(value);
-}
 
 bool IsInside(const fs::path& path, const fs::path& folder) {
   auto p = path.begin();

@@ -39,7 +39,7 @@ extern platform::FixedString<6> PrintDestination;
 
 // Scratch of the long operations (rebase, export, graph preparation): a bar
 // of 50 cells, a 13-character message and the counters; a counted bar has
-// INT(ProgressCount / total * 50) filled cells.
+// INT(ProgressCount / total * 50) filled cells (frame/progress_bar.h).
 extern platform::FixedString<50> ProgressBar;
 extern platform::FixedString<13> ProgressMessage;
 extern std::int32_t ProgressLength;

@@ -41,6 +41,8 @@ inline constexpr int kNoCreateAttribute = 54;
 inline constexpr int kExclusiveAccessRequired = 63;
 inline constexpr int kUnsupportedFunction = 80;
 inline constexpr int kOsErrorBase = 300;
+// 300 + DOS 80: what an exclusive create gives for a name that is taken.
+inline constexpr int kFileAlreadyExists = kOsErrorBase + 80;
 }  // namespace file_error
 
 // Code of the last file operation (0 = success).
@@ -50,7 +52,7 @@ int error_code();
 const std::string& error_text();
 
 // Name of the file of the last failed operation (the DOS file name, e.g.
-// "SAYINGS.DAT"); empty after a successful operation.
+// "CUSTOMER.DAT"); empty after a successful operation.
 const std::string& error_file();
 
 // The text of a code; empty for 0 and for codes without a text.

@@ -8,8 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -47,10 +47,16 @@ std::string system_reason(const std::string& path, int err) {
   return path + ": " + std::strerror(err);
 }
 
-const char* override_for(const std::string& upper) {
-  std::string var = "DRAV_PORT_" + upper;
-  const char* value = std::getenv(var.c_str());
-  return value && *value ? value : nullptr;
+PrintDeviceConfig& config() {
+  static PrintDeviceConfig c;
+  return c;
+}
+
+// The file a port is pointed at, or null.
+const std::string* override_for(const std::string& upper) {
+  const auto& files = config().port_files;
+  auto found = files.find(upper);
+  return found == files.end() ? nullptr : &found->second;
 }
 
 // Writes everything to a descriptor that may be non-blocking, waiting at
@@ -232,20 +238,26 @@ constexpr int kFileFlags = O_APPEND | O_CREAT | O_NOCTTY;
 
 }  // namespace
 
+void configure_print_devices(PrintDeviceConfig new_config) { config() = std::move(new_config); }
+
+const PrintDeviceConfig& print_device_config() { return config(); }
+
 DeviceTarget resolve_device(std::string_view device_name) {
   std::string upper = trimmed_upper(device_name);
   if (upper.empty()) {
-    const char* command = std::getenv("DRAV_LP_COMMAND");
-    return {DeviceTarget::Kind::DefaultPrinter, command && *command ? command : "lp"};
+    const std::string& command = config().default_printer_command;
+    return {DeviceTarget::Kind::DefaultPrinter, command.empty() ? "lp" : command};
   }
   if (int n = port_number(upper, "LPT")) {
-    if (const char* path = override_for(upper)) return {DeviceTarget::Kind::ParallelPort, path};
+    if (const std::string* path = override_for(upper))
+      return {DeviceTarget::Kind::ParallelPort, *path};
     std::string lp = "/dev/lp" + std::to_string(n - 1);
     std::string usb = "/dev/usb/lp" + std::to_string(n - 1);
     return {DeviceTarget::Kind::ParallelPort, !exists(lp) && exists(usb) ? usb : lp};
   }
   if (int n = port_number(upper, "COM")) {
-    if (const char* path = override_for(upper)) return {DeviceTarget::Kind::SerialPort, path};
+    if (const std::string* path = override_for(upper))
+      return {DeviceTarget::Kind::SerialPort, *path};
     return {DeviceTarget::Kind::SerialPort, "/dev/ttyS" + std::to_string(n - 1)};
   }
   std::string file = trimmed(device_name);

@@ -17,13 +17,13 @@
 // or an offline printer cannot hang the program: a write that makes no
 // progress for `kPortWriteTimeoutMs` fails.
 //
-// For tests and unusual set-ups the environment can point a port at a file:
-// DRAV_PORT_LPT1=/some/path (likewise LPT2.., COM1..) makes that port append
-// to the named file (created, owner-only, when missing). DRAV_LP_COMMAND
-// names the program that replaces `lp` for the default printer (run without
-// arguments, with the report on its standard input).
+// The application passes in, once at start (configure_print_devices), the
+// ports it points at files and the command that replaces `lp` for the
+// default printer. Until then every port is its device and the default
+// printer is `lp`.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,6 +31,21 @@
 namespace platform {
 
 inline constexpr int kPortWriteTimeoutMs = 5000;
+
+// What the application tells the devices.
+struct PrintDeviceConfig {
+  // Ports pointed at files: an upper-case port name ("LPT1".."LPT4",
+  // "COM1".."COM4") to the file that port appends to instead (created,
+  // owner-only, when missing).
+  std::map<std::string, std::string> port_files;
+  // The program run for the default printer instead of `lp` (without
+  // arguments, the report on its standard input); empty for `lp`.
+  std::string default_printer_command;
+};
+
+// Replaces the configuration; it holds for the whole process.
+void configure_print_devices(PrintDeviceConfig config);
+const PrintDeviceConfig& print_device_config();
 
 // Where a device name leads.
 struct DeviceTarget {

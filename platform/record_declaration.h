@@ -45,9 +45,9 @@ struct KeyDeclaration {
 };
 
 struct RecordDeclaration {
-  std::string label;      // e.g. "DRAVDATA"
-  std::string file_name;  // DOS file name in the current directory, e.g. "DRAVDATA.DAT"
-  std::string prefix;     // e.g. "DRA"
+  std::string label;      // e.g. "CUSTOMER"
+  std::string file_name;  // DOS file name in the current directory, e.g. "CUSTOMER.DAT"
+  std::string prefix;     // e.g. "CUS"
   std::size_t record_size = 0;
   std::vector<FieldDeclaration> fields;
   std::vector<KeyDeclaration> keys;

@@ -56,10 +56,14 @@ int TextFile::fail_os(int errno_value) {
 
 std::string TextFile::name() const { return fd_ >= 0 ? file_name_ : declaration_.label; }
 
-int TextFile::create() {
+int TextFile::create() { return create_with(O_TRUNC); }
+
+int TextFile::create_new() { return create_with(O_EXCL); }
+
+int TextFile::create_with(int flags) {
   if (!declaration_.create) return fail(file_error::kNoCreateAttribute);
   if (fd_ >= 0) close();
-  int fd = ::open(file_name_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  int fd = ::open(file_name_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0600);
   if (fd < 0) return fail_os(errno);
   ::close(fd);
   return succeed();

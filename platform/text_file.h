@@ -6,6 +6,9 @@
 //   CREATE  create()    makes the file empty, replacing an existing one
 //                       (needs the CREATE attribute, else 54); stays closed;
 //                       a new file is readable by its owner only
+//           create_new() the same, but only when no file of the name exists:
+//                       an existing one is left as it is and gives 380
+//                       (kFileAlreadyExists, "File Already Exists")
 //   OPEN    open(mode)  an existing file (2 when missing, 52 when open)
 //   ADD     add()       appends the buffer without its trailing blanks,
 //                       followed by CR LF
@@ -37,7 +40,7 @@ class TextFile {
  public:
   // `buffer` holds declaration.record_size bytes and outlives the TextFile.
   // The file name starts as the declaration's and can be changed while the
-  // file is closed (preview files have names of their own).
+  // file is closed (one declaration can serve files of many names).
   TextFile(const RecordDeclaration& declaration, std::span<std::byte> buffer);
   template <class Record>
   TextFile(const RecordDeclaration& declaration, Record& record)
@@ -54,6 +57,7 @@ class TextFile {
   bool is_open() const { return fd_ >= 0; }
 
   int create();
+  int create_new();
   int open(int mode = kModeDenyWrite);
   int add();
   int set_file();
@@ -77,6 +81,8 @@ class TextFile {
   int succeed();
   int fail(int code);
   int fail_os(int errno_value);
+  // CREATE with the extra open flags (O_TRUNC or O_EXCL).
+  int create_with(int flags);
   // Next byte of the file from the read position, or -1 at the end.
   int read_byte();
 

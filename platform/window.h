@@ -3,12 +3,12 @@
 //
 // A screen procedure does what the runtime expects of it:
 //
-//   static const WindowTemplate kAssets = {
-//       .rows = 17, .columns = 80, .attr = 0x1F, .help_id = "Assets",
-//       .texts = {{3, 6, "For your portfolio, ..."}},
-//       .fields = {entry_field(8, 60, "n3"), ..., button_field(14, 5, " &Ok |", alt_key('O'))}};
-//   Window w(kAssets);
-//   w.bind({setups.gold, setups.stocks, setups.bonds, setups.zero});
+//   static const WindowTemplate kAddress = {
+//       .rows = 17, .columns = 80, .attr = 0x1F, .help_id = "Address",
+//       .texts = {{3, 6, "Where the customer lives, ..."}},
+//       .fields = {entry_field(8, 40, "s30"), ..., button_field(14, 5, " &Ok |", alt_key('O'))}};
+//   Window w(kAddress);
+//   w.bind({customer.name, customer.street, customer.city, customer.zip});
 //   w.open();
 //   w.display();
 //   for (;;) {

@@ -28,7 +28,7 @@ TEST(PreviewFile, AFolderThatCannotTakeItIsReported) {
   std::filesystem::remove(folder.path());  // the current directory is gone
   std::string error;
   EXPECT_FALSE(drav::CreatePreviewFile(error));
-  EXPECT_NE(error.find("RPT00001.$$$: "), std::string::npos) << error;
+  EXPECT_EQ(error, "RPT00001.$$$: File Not Found");
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // The forecast procedure end to end on the virtual screen: preview, Done,
 // Print to FILE and to a port, the nested viewer, refusals.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +11,7 @@
 #include "platform/screen.h"
 #include "platform/virtual_screen.h"
 #include "support/file_text.h"
+#include "support/print_device_setup.h"
 #include "test_model_fixture.h"
 
 namespace drav::test {
@@ -101,18 +101,19 @@ TEST_F(ForecastPrint, APreviewThatCannotBeCreatedIsReportedAndNothingIsShown) {
 
 TEST_F(ForecastPrint, PrintToAParallelPortGoesToItsDevice) {
   std::string port = (std::filesystem::current_path() / "lpt2.out").string();
-  ::setenv("DRAV_PORT_LPT2", port.c_str(), 1);
+  drav_test::PrintDeviceSetup setup;
+  setup.point_port_at("LPT2", port);
   PrintDestination.assign_cut("LPT2");
   screen_.then(Loaded()).key(alt_key('P')).then(Loaded()).key(alt_key('D'));
   RunCurrentForecast();
-  ::unsetenv("DRAV_PORT_LPT2");
   EXPECT_EQ(CountOf(ReadAll(port), "Page     2"), 1);
   EXPECT_FALSE(std::filesystem::exists("DATAFILE.TXT"));
   EXPECT_FALSE(AnyPreview());
 }
 
 TEST_F(ForecastPrint, ADeviceThatCannotBeOpenedIsReportedAndNothingIsPrinted) {
-  ::setenv("DRAV_PORT_LPT3", "/nonexistent-dir/lpt3", 1);
+  drav_test::PrintDeviceSetup setup;
+  setup.point_port_at("LPT3", "/nonexistent-dir/lpt3");
   PrintDestination.assign_cut("LPT3");
   std::string warning;
   screen_.then(Loaded())
@@ -122,7 +123,6 @@ TEST_F(ForecastPrint, ADeviceThatCannotBeOpenedIsReportedAndNothingIsPrinted) {
       .then(Loaded())
       .key(alt_key('D'));  // the nested viewer
   RunCurrentForecast();
-  ::unsetenv("DRAV_PORT_LPT3");
   EXPECT_NE(warning.find("Cannot print to LPT3:"), std::string::npos) << warning;
   EXPECT_NE(warning.find("No such file or directory"), std::string::npos) << warning;
   EXPECT_TRUE(screen_.script_done());

@@ -2,13 +2,13 @@
 // the page, the progress window, the walk's end, an unopenable device.
 #include <gtest/gtest.h>
 
-
 #include "frame/printing_loop.h"
 #include "frame/records.h"
 #include "platform/keys.h"
 #include "platform/screen.h"
 #include "platform/virtual_screen.h"
 #include "support/file_text.h"
+#include "support/print_device_setup.h"
 #include "support/temp_folder.h"
 
 namespace drav {
@@ -97,12 +97,12 @@ TEST_F(PrintLoop, TheWalkEndsAtItsLastRecord) {
 }
 
 TEST_F(PrintLoop, ADeviceThatCannotBeOpenedIsWarnedAboutAndNothingIsRead) {
-  ::setenv("DRAV_PORT_LPT4", "/nonexistent-dir/lpt4", 1);
+  drav_test::PrintDeviceSetup setup;
+  setup.point_port_at("LPT4", "/nonexistent-dir/lpt4");
   std::string warning;
   screen_.then([&] { warning = screen_.snapshot(); }).key(platform::kEnterKey);
   PrintingWalk walk{Sayings, 2, nullptr};
   EXPECT_EQ(RunPrintingLoop(report_, "LPT4", walk), PrintingOutcome::DeviceFailed);
-  ::unsetenv("DRAV_PORT_LPT4");
   EXPECT_NE(warning.find("Cannot print to LPT4:"), std::string::npos) << warning;
   EXPECT_EQ(Sayings.next(), 0);
   EXPECT_EQ(Say.NUMBER, 1);

@@ -1,12 +1,12 @@
 // The warnings around printing on the virtual screen.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include "frame/globals.h"
 #include "frame/print_destination_warnings.h"
 #include "platform/keys.h"
 #include "platform/screen.h"
 #include "platform/virtual_screen.h"
+#include "support/print_device_setup.h"
 
 namespace drav {
 namespace {
@@ -24,14 +24,11 @@ class PrintWarnings : public ::testing::Test {
     action();
     return shown;
   }
-  void TearDown() override {
-    ::unsetenv("DRAV_PORT_LPT2");
-    ::unsetenv("DRAV_PORT_COM1");
-  }
+  drav_test::PrintDeviceSetup setup_;
 };
 
 TEST_F(PrintWarnings, AParallelPrinterNotReadyIsWarnedAboutInEitherWording) {
-  ::setenv("DRAV_PORT_LPT2", "/nonexistent-dir/lpt2", 1);
+  setup_.point_port_at("LPT2", "/nonexistent-dir/lpt2");
   bool ready = true;
   std::string listing = Warning([&] { ready = PrinterReadyOrWarn("LPT2", OfflineWording::Listing); });
   EXPECT_FALSE(ready);
@@ -45,7 +42,7 @@ TEST_F(PrintWarnings, AParallelPrinterNotReadyIsWarnedAboutInEitherWording) {
 }
 
 TEST_F(PrintWarnings, SerialPortsFilesAndTheDefaultPrinterAreNotTested) {
-  ::setenv("DRAV_PORT_COM1", "/nonexistent-dir/com1", 1);
+  setup_.point_port_at("COM1", "/nonexistent-dir/com1");
   for (const char* device : {"COM1", "DATAFILE.TXT", ""}) {
     bool ready = false;
     EXPECT_EQ(Warning([&] { ready = PrinterReadyOrWarn(device, OfflineWording::Listing); }), "") << device;

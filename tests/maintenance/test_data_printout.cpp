@@ -1,8 +1,6 @@
 // The data printout through its selection window, to the FILE destination.
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -15,6 +13,7 @@
 #include "platform/screen.h"
 #include "platform/virtual_screen.h"
 #include "support/file_text.h"
+#include "support/print_device_setup.h"
 
 namespace drav {
 namespace {
@@ -129,7 +128,8 @@ TEST_F(DataPrintout, EscStopsPrintingAndCompletesThePage) {
 
 TEST_F(DataPrintout, PrinterOffLineIsWarnedAboutAndNothingPrinted) {
   PrintDestination.assign_cut("LPT2");
-  ::setenv("DRAV_PORT_LPT2", "/nonexistent-dir/lpt2", 1);
+  drav_test::PrintDeviceSetup setup;
+  setup.point_port_at("LPT2", "/nonexistent-dir/lpt2");
   TypeRange("301", "312");
   screen_.key(platform::alt_key('O'));
   screen_.then([&] {
@@ -139,7 +139,6 @@ TEST_F(DataPrintout, PrinterOffLineIsWarnedAboutAndNothingPrinted) {
   });
   screen_.key(kEnterKey);
   PrintDataReport();
-  ::unsetenv("DRAV_PORT_LPT2");
   EXPECT_TRUE(screen_.script_done());
   EXPECT_FALSE(std::ifstream("/nonexistent-dir/lpt2").good());
 }

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,22 +7,13 @@
 
 #include "platform/print_device.h"
 #include "support/file_text.h"
+#include "support/print_device_setup.h"
 #include "support/temp_folder.h"
 
 namespace {
 
 using drav_test::ReadAll;
 using platform::DeviceTarget;
-
-// Sets an environment variable for the life of a test.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const std::string& value) : name_(name) { ::setenv(name, value.c_str(), 1); }
-  ~ScopedEnv() { ::unsetenv(name_); }
-
- private:
-  const char* name_;
-};
 
 void print_to(const std::string& device, const std::string& bytes) {
   std::string error;
@@ -55,7 +45,9 @@ TEST(PrintDevice, NamesResolveToTheirTargets) {
   DeviceTarget lpt = platform::resolve_device("lpt2");
   EXPECT_EQ(lpt.kind, DeviceTarget::Kind::ParallelPort);
   EXPECT_TRUE(lpt.path == "/dev/lp1" || lpt.path == "/dev/usb/lp1") << lpt.path;
-  EXPECT_EQ(platform::resolve_device("   ").kind, DeviceTarget::Kind::DefaultPrinter);
+  DeviceTarget printer = platform::resolve_device("   ");
+  EXPECT_EQ(printer.kind, DeviceTarget::Kind::DefaultPrinter);
+  EXPECT_EQ(printer.path, "lp");
 }
 
 TEST(PrintDevice, FileIsAppendedAndPrivateToItsOwner) {
@@ -75,22 +67,23 @@ TEST(PrintDevice, PortsPointedAtFilesPrintThereAndLptReadinessFollowsTheOpen) {
   drav_test::TempFolder folder;
   std::string lpt = (folder.path() / "lpt2.out").string();
   std::string com = (folder.path() / "com1.out").string();
-  ScopedEnv lpt_env("DRAV_PORT_LPT2", lpt);
-  ScopedEnv com_env("DRAV_PORT_COM1", com);
+  drav_test::PrintDeviceSetup setup;
+  setup.point_port_at("LPT2", lpt);
+  setup.point_port_at("COM1", com);
   EXPECT_TRUE(platform::device_ready("LPT2"));
   print_to("LPT2", "to the printer");
   print_to("COM1", "to the serial port");
   EXPECT_EQ(ReadAll(lpt), "to the printer");
   EXPECT_EQ(ReadAll(com), "to the serial port");
 
-  ScopedEnv offline("DRAV_PORT_LPT3", (folder.path() / "missing" / "lpt3").string());
+  setup.point_port_at("LPT3", (folder.path() / "missing" / "lpt3").string());
   EXPECT_FALSE(platform::device_ready("LPT3"));
   std::string error;
   EXPECT_FALSE(platform::open_print_device("LPT3", error));
   EXPECT_NE(error.find("missing/lpt3"), std::string::npos) << error;
   EXPECT_NE(error.find("No such file"), std::string::npos) << error;
   // Only parallel ports are tested.
-  ScopedEnv serial_offline("DRAV_PORT_COM2", (folder.path() / "missing" / "com2").string());
+  setup.point_port_at("COM2", (folder.path() / "missing" / "com2").string());
   EXPECT_TRUE(platform::device_ready("COM2"));
   EXPECT_TRUE(platform::device_ready("DATAFILE.TXT"));
 }
@@ -99,7 +92,8 @@ TEST(PrintDevice, FifoWithoutReaderIsAParallelPrinterNotReady) {
   drav_test::TempFolder folder;
   std::string fifo = (folder.path() / "lp").string();
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  ScopedEnv env("DRAV_PORT_LPT1", fifo);
+  drav_test::PrintDeviceSetup setup;
+  setup.point_port_at("LPT1", fifo);
   EXPECT_FALSE(platform::device_ready("LPT1"));
 }
 
@@ -109,7 +103,8 @@ TEST(PrintDevice, APortThatStopsTakingOutputFailsInsteadOfHanging) {
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);  // attached, but never reads
   ASSERT_GE(reader, 0);
-  ScopedEnv env("DRAV_PORT_COM1", fifo);
+  drav_test::PrintDeviceSetup setup;
+  setup.point_port_at("COM1", fifo);
   std::string error;
   auto port = platform::open_print_device("COM1", error);
   ASSERT_TRUE(port) << error;
@@ -128,7 +123,8 @@ TEST(PrintDevice, DefaultPrinterRunsThePrintCommandWithTheReportOnItsInput) {
     s << "#!/bin/sh\ncat > '" << out << "'\n";
   }
   ::chmod(script.c_str(), 0700);
-  ScopedEnv env("DRAV_LP_COMMAND", script);
+  drav_test::PrintDeviceSetup setup;
+  setup.use_default_printer_command(script);
   print_to("", "page one\f");
   EXPECT_EQ(ReadAll(out), "page one\f");
 
@@ -138,7 +134,7 @@ TEST(PrintDevice, DefaultPrinterRunsThePrintCommandWithTheReportOnItsInput) {
     s << "#!/bin/sh\ncat > /dev/null\nexit 3\n";
   }
   ::chmod(failing.c_str(), 0700);
-  ScopedEnv env2("DRAV_LP_COMMAND", failing);
+  setup.use_default_printer_command(failing);
   std::string error;
   auto device = platform::open_print_device("", error);
   ASSERT_TRUE(device) << error;
@@ -146,7 +142,7 @@ TEST(PrintDevice, DefaultPrinterRunsThePrintCommandWithTheReportOnItsInput) {
   EXPECT_FALSE(device->close(error));
   EXPECT_NE(error.find("status 3"), std::string::npos) << error;
 
-  ScopedEnv env3("DRAV_LP_COMMAND", (folder.path() / "no-such-command").string());
+  setup.use_default_printer_command((folder.path() / "no-such-command").string());
   EXPECT_FALSE(platform::open_print_device("", error));
   EXPECT_NE(error.find("no-such-command"), std::string::npos) << error;
 }

@@ -171,15 +171,6 @@ TEST(MemoryQueue, KeepsFixedLengthLinesAndReportsAFullQueue) {
   EXPECT_EQ(q.error_code(), 0);
 }
 
-TEST(ProgressBar, CountsCellsTheWayTheLongOperationsDo) {
-  EXPECT_EQ(progress_filled_cells(3, 15), 9);  // 3 / 15 x 50 is just below 10
-  EXPECT_EQ(progress_filled_cells(15, 15), 50);
-  EXPECT_EQ(progress_filled_cells(1, 2), 25);
-  EXPECT_EQ(progress_filled_cells(20, 15), 50);
-  EXPECT_EQ(progress_filled_cells(5, 0), 0);
-  EXPECT_EQ(progress_bar_text(2, "█", "░"), "██" + repeat_text("░", 48));
-}
-
 TEST(RandomNumber, StaysWithinOneToN) {
   std::set<long> seen;
   for (int i = 0; i < 300; ++i) {

@@ -1,5 +1,6 @@
-// Text-file driver: lines, tabs, line ends, unsupported operations.
+// Text-file driver: lines, tabs, line ends, exclusive create, unsupported operations.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <fstream>
@@ -55,6 +56,36 @@ TEST_F(TextFileTest, AddWritesTrimmedLinesWithCrLf) {
   EXPECT_EQ(drav_test::ReadAll("LINES.TXT"), "Year Mon\r\n\r\n  x\r\n");
   ASSERT_EQ(file.create(), 0);  // replaces
   EXPECT_EQ(drav_test::ReadAll("LINES.TXT"), "");
+}
+
+TEST_F(TextFileTest, CreateNewTakesOnlyAFreeName) {
+  ASSERT_EQ(file.create_new(), 0);
+  EXPECT_FALSE(file.is_open());
+  struct stat st {};
+  ASSERT_EQ(::stat("LINES.TXT", &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  EXPECT_EQ(st.st_size, 0);
+
+  std::ofstream("LINES.TXT", std::ios::binary) << "kept\r\n";
+  ::chmod("LINES.TXT", 0644);
+  EXPECT_EQ(file.create_new(), 380);
+  EXPECT_EQ(error_code(), file_error::kFileAlreadyExists);
+  EXPECT_EQ(error_text(), "File Already Exists");
+  EXPECT_EQ(error_file(), "LINES.TXT");
+  EXPECT_EQ(drav_test::ReadAll("LINES.TXT"), "kept\r\n");
+  ASSERT_EQ(::stat("LINES.TXT", &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0644u);
+
+  file.set_file_name("missing/LINES.TXT");
+  EXPECT_EQ(file.create_new(), 2);
+  EXPECT_EQ(error_text(), "File Not Found");
+
+  RecordDeclaration fixed = line_declaration();
+  fixed.create = false;
+  TextFile no_create(fixed, line);
+  no_create.set_file_name("FREE.TXT");
+  EXPECT_EQ(no_create.create_new(), 54);
+  EXPECT_FALSE(std::filesystem::exists("FREE.TXT"));
 }
 
 TEST_F(TextFileTest, NextReadsLinesExpandsTabsAndEndsWith33) {
