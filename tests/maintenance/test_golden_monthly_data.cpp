@@ -74,8 +74,12 @@ TEST_F(GoldenMonthlyData, PrintoutSelectionAndProgressWindows) {
   PrintDestination.assign_cut("FILE");
   screen_.key(alt_key('P')).then(Matches("data_printout_selection"));
   screen_.type("301").key(kEnterKey).type("312").key(kEnterKey).key(alt_key('O'));
-  // Both windows closed once printed (a key typed while printing would stop it).
-  screen_.then([&] { EXPECT_EQ(screen_.snapshot().find("SELECT RECORD NUMBERS"), std::string::npos); });
+  // Both windows are closed once printed (a key typed while printing would
+  // stop it).
+  screen_.then([&] {
+    EXPECT_EQ(screen_.snapshot().find("SELECT RECORD NUMBERS"), std::string::npos);
+    EXPECT_EQ(screen_.snapshot().find("Generating Report"), std::string::npos);
+  });
   screen_.key(kEscKey);
   BrowseMonthlyData();
   PrintDestination.clear();

@@ -36,18 +36,21 @@ struct Screen {
 // Attribute bytes in the order of their letters.
 using Legend = std::vector<uint8_t>;
 
-std::optional<char> LetterOf(const Legend& legend, uint8_t attr) {
+std::optional<std::size_t> IndexOf(const Legend& legend, uint8_t attr) {
   for (std::size_t i = 0; i < legend.size(); ++i) {
-    if (legend[i] == attr) return kLetters[i];
+    if (legend[i] == attr) return i;
   }
   return std::nullopt;
 }
+
+// The letter of legend entry `index`; "?" past the last letter.
+char LetterAt(std::size_t index) { return index < kLetters.size() ? kLetters[index] : '?'; }
 
 // Adds the attributes of `screen` that `legend` lacks, in order of first use.
 void ExtendLegend(Legend& legend, const Screen& screen) {
   for (const AttrRow& row : screen.attrs) {
     for (uint8_t attr : row) {
-      if (!LetterOf(legend, attr)) legend.push_back(attr);
+      if (!IndexOf(legend, attr)) legend.push_back(attr);
     }
   }
 }
@@ -61,7 +64,7 @@ std::string Framed(std::string_view inside) { return "|" + std::string(inside) +
 
 std::string LetterRow(const Legend& legend, const AttrRow& row) {
   std::string letters;
-  for (uint8_t attr : row) letters += LetterOf(legend, attr).value_or('?');
+  for (uint8_t attr : row) letters += LetterAt(IndexOf(legend, attr).value_or(kLetters.size()));
   return letters;
 }
 
@@ -69,7 +72,7 @@ std::string LegendText(const Legend& legend, std::size_t from = 0) {
   std::string text;
   for (std::size_t i = from; i < legend.size(); ++i) {
     if (!text.empty()) text += ' ';
-    text += std::string(1, kLetters[i]) + "=" + Hex(legend[i]);
+    text += std::string(1, LetterAt(i)) + "=" + Hex(legend[i]);
   }
   return text;
 }
