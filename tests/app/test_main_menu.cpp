@@ -11,13 +11,12 @@
 #include "app/start_up.h"
 #include "frame/globals.h"
 #include "frame/records.h"
+#include "main_menu_fixture.h"
 #include "platform/help.h"
 #include "platform/keys.h"
 #include "platform/menu.h"
 #include "platform/screen.h"
 #include "platform/virtual_screen.h"
-#include "platform/window.h"
-#include "support/temp_folder.h"
 
 namespace {
 
@@ -27,65 +26,8 @@ using platform::kEscKey;
 
 constexpr const char* kNoticeText = "Hit any Key or Click the Mouse to Continue";
 
-struct Settings {
-  const char* oscreen;
-  const char* destination;
-};
-
-class MainMenuTest : public testing::Test {
- protected:
-  void SetUp() override { drav::InitModuleDrav(); }
-  void TearDown() override {
-    drav::Sayings.close();
-    drav::Setups.close();
-    drav::WhatIf.close();
-  }
-
-  void MakeSetups(std::optional<Settings> settings) {
-    ASSERT_EQ(drav::Setups.create(), 0);
-    if (settings) {
-      ASSERT_EQ(drav::Setups.open(), 0);
-      drav::Setups.clear();
-      drav::Set.OSCREEN.assign_cut(settings->oscreen);
-      drav::Set.DESTINATION.assign_cut(settings->destination);
-      ASSERT_EQ(drav::Setups.add(), 0);
-      ASSERT_EQ(drav::Setups.close(), 0);
-    }
-    drav::ClearKeyedRecordBuffers();
-  }
-  void MakeSayings(const std::vector<std::pair<int, std::string>>& sayings) {
-    ASSERT_EQ(drav::Sayings.create(), 0);
-    ASSERT_EQ(drav::Sayings.open(), 0);
-    for (const auto& [number, line] : sayings) {
-      drav::Sayings.clear();
-      drav::Say.NUMBER = static_cast<std::int16_t>(number);
-      drav::Say.LINE1.assign_cut(line);
-      drav::Say.LINE2.assign_cut(line + " (2)");
-      drav::Say.LINE3.assign_cut(line + " (3)");
-      ASSERT_EQ(drav::Sayings.add(), 0);
-    }
-    ASSERT_EQ(drav::Sayings.close(), 0);
-    drav::ClearKeyedRecordBuffers();
-  }
-  // Quits from the menu bar: Esc opens the Quit menu, Enter chooses its item.
-  void Quit() { screen.key(kEscKey).key(kEnterKey); }
-  bool Showing(const std::string& text) const {
-    return screen.snapshot().find(text) != std::string::npos;
-  }
-  // Attribute of the first cell of `text` on the screen (0 when not shown).
-  std::uint8_t AttrOf(const std::string& text) const {
-    for (int row = 1; row <= platform::kScreenRows; ++row) {
-      const std::u32string cells = platform::decode_text(screen.row(row));
-      const auto column = cells.find(platform::decode_text(text));
-      if (column != std::u32string::npos) return screen.attr_at(row, static_cast<int>(column) + 1);
-    }
-    return 0;
-  }
-
-  drav_test::TempFolder folder{true};
-  platform::VirtualScreen screen;
-  platform::ScreenSession session{screen};
-};
+using MainMenuTest = drav_test::MainMenuFixture;
+using drav_test::Settings;
 
 TEST_F(MainMenuTest, SettingsRecordDecidesNoticeAndDestination) {
   struct Case {
@@ -201,61 +143,6 @@ TEST_F(MainMenuTest, HighlightReturnsToTheItemJustUsed) {
   });
   screen.key(alt_key('K'));
   drav::MainMenu();
-  EXPECT_TRUE(screen.script_done());
-}
-
-TEST_F(MainMenuTest, OpeningWindowsPlaceTheirTextsOnTheScreen) {
-  MakeSetups(Settings{"Y", "LPT1"});
-  MakeSayings({});
-  struct Placed {
-    int row, column;
-    std::string text;
-  };
-  // Screen positions: the notice stands at row 3, column 6, the welcome
-  // window at row 2, column 1.
-  const Placed notice[] = {
-      {3, 6, platform::repeat_text("▄", 71)},
-      {4, 6, "█"},
-      {24, 76, "█"},
-      {11, 29, "TAMSEL"},
-      {23, 21, "Hit any Key or Click the Mouse to Continue"},
-      {24, 67, "Ver 2.01"},
-      {25, 6, platform::repeat_text("▀", 71)},
-  };
-  const Placed welcome[] = {
-      {9, 7, platform::repeat_text("▀", 69)},
-      {9, 6, "█"},
-      {23, 76, "█"},
-      {12, 12, "Welcome to the Tamsel QUANTIVALER MODEL Program."},
-      {21, 28, "For Help, Press the F1 Key"},
-      {23, 7, platform::repeat_text("▄", 69)},
-  };
-  const auto check = [this](const Placed& p) {
-    const int last = p.column + static_cast<int>(platform::decode_text(p.text).size()) - 1;
-    EXPECT_EQ(screen.text_at(p.row, p.column, last), p.text) << p.row << "," << p.column;
-  };
-  screen.then([&] {
-    for (const Placed& p : notice) check(p);
-  });
-  screen.key('x').then([&] {
-    for (const Placed& p : welcome) check(p);
-  });
-  Quit();
-  drav::MainMenu();
-  EXPECT_TRUE(screen.script_done());
-}
-
-TEST_F(MainMenuTest, HelpEntryShowsTheMainHelpTopic) {
-  MakeSetups(Settings{"N", "LPT1"});
-  MakeSayings({});
-  platform::set_help_file(DRAV_SOURCE_DIR "/data/DRAV.HLP");
-  bool shown = false;
-  screen.key(alt_key('H')).then([&] { shown = Showing("Using the program"); });
-  screen.key(kEscKey).then([&] { EXPECT_FALSE(Showing("Using the program")); });
-  Quit();
-  drav::MainMenu();
-  platform::set_help_file("");
-  EXPECT_TRUE(shown);
   EXPECT_TRUE(screen.script_done());
 }
 

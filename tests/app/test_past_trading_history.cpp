@@ -10,6 +10,8 @@
 #include "platform/screen.h"
 #include "platform/virtual_screen.h"
 #include "support/file_text.h"
+#include "support/frame_catcher.h"
+#include "support/golden_screen.h"
 
 // The model fixture of the forecast tests (tests/forecast).
 #include "forecast/test_model_fixture.h"
@@ -17,6 +19,7 @@
 namespace drav::test {
 namespace {
 
+using drav_test::MatchesGoldenScreen;
 using drav_test::ReadAll;
 using platform::alt_key;
 
@@ -59,6 +62,19 @@ TEST_F(TradingProcedure, AStoppedBackTestWarnsNamingTheMonthAndReportsThePeriods
   EXPECT_NE(warning.find("that month is missing from the data file."), std::string::npos);
   EXPECT_NE(shown.find("$100  Jan  1971"), std::string::npos) << shown;
   EXPECT_EQ(shown.find("Jul  1971"), std::string::npos) << shown;
+}
+
+TEST_F(TradingProcedure, TradingHistoryMessageWindow) {
+  AddMonths(1, 85);
+  drav_test::FrameCatcher computing(screen_, "Computing Trading History");
+  platform::ScreenSession session(computing, screen_, screen_);
+  // Done in the viewer once it has loaded (a key typed ahead would reach it
+  // while it loads).
+  screen_.then([] {}).key(alt_key('D'));
+  RunPastTradingHistory(TradingHistory);
+  EXPECT_TRUE(screen_.script_done());
+  ASSERT_TRUE(computing.caught());
+  EXPECT_TRUE(MatchesGoldenScreen(*computing.caught(), "trading_history_message"));
 }
 
 }  // namespace

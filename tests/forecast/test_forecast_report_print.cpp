@@ -35,15 +35,8 @@ class ForecastPrint : public ScreenModelFiles {
 };
 
 TEST_F(ForecastPrint, FirstRunPreviewsTheReportAndDoneRemovesIt) {
-  screen_
-      .then([&] {
-        std::string shown = screen_.snapshot();
-        EXPECT_NE(shown.find("THE S&P 500 FORECASTS"), std::string::npos) << shown;
-        EXPECT_NE(shown.find("Dec 1992   QUANTIVALER MODEL FORECAST      Current Forecast"), std::string::npos);
-        EXPECT_NE(shown.find("Viewing: RPT00001.$$$"), std::string::npos);
-        EXPECT_TRUE(std::filesystem::exists("RPT00001.$$$"));
-      })
-      .key(alt_key('D'));
+  // The viewer as shown: golden screen forecast_report_viewer.
+  screen_.then([&] { EXPECT_TRUE(std::filesystem::exists("RPT00001.$$$")); }).key(alt_key('D'));
   RunCurrentForecast();
   EXPECT_TRUE(screen_.script_done());
   EXPECT_FALSE(AnyPreview());

@@ -35,16 +35,9 @@ class Picker : public ScreenModelFiles {
   int reports_seen_ = 0;
 };
 
-TEST_F(Picker, NewestMonthFirstAndAprilNineteenSeventyLast) {
-  AddMonths(1, 70);
-  screen_
-      .then([&] {
-        EXPECT_EQ(ListRow(1), "  70  1970  Oct     ");
-        EXPECT_EQ(ListRow(7), "  64  1970  Apr     ");
-        EXPECT_EQ(ListRow(8), std::string(20, ' '));  // months 63 and below are never listed
-        EXPECT_EQ(screen_.text_at(3, 3, 20), "Number Year  Month");
-      })
-      .key(platform::kEscKey);
+TEST_F(Picker, EscClosesWithoutAForecast) {
+  AddMonths(1, 70);  // the list as shown: golden screen historical_picker
+  screen_.key(platform::kEscKey);
   BrowseHistoricalMonths();
   EXPECT_TRUE(screen_.script_done());
   EXPECT_FALSE(AnyPreview());

@@ -35,16 +35,8 @@ class MonthlyList : public test::MonthlyFile {
   platform::ScreenSession session_{screen_};
 };
 
-TEST_F(MonthlyList, NewestMonthFirstDownToTheFirstMonth) {
-  AddMonths(1, 312);
-  screen_.then([&] {
-    EXPECT_EQ(Row(4).substr(0, 14), " 312|1990|Dec|");
-    EXPECT_EQ(Row(5).substr(0, 14), " 311|1990|Nov|");
-    // CPI and unemployment of the two newest months are entered later.
-    EXPECT_EQ(Row(4).substr(65, 13), "  0.00|  0.00");
-    EXPECT_EQ(Row(5).substr(65, 13), "  0.00|  0.00");
-    EXPECT_EQ(Row(6).substr(65, 13), "360.00|  6.10");
-  });
+TEST_F(MonthlyList, CtrlPgDnGoesDownToTheFirstMonth) {
+  AddMonths(1, 312);  // the first page: golden screen monthly_list
   screen_.key(platform::kCtrlPgDnKey);
   screen_.then([&] { EXPECT_EQ(Row(20).substr(0, 14), "   1|1965|Jan|"); });
   screen_.key(kEscKey);
