@@ -120,32 +120,6 @@ WindowField list_field(int id, int row, int column, int rows, int width, MemoryQ
   return f;
 }
 
-WindowField entry_field(int row, int column, std::string picture, uint8_t attr) {
-  return entry_field(0, row, column, std::move(picture), FieldVar(), attr);
-}
-
-WindowField display_field(int row, int column, std::string picture, uint8_t attr) {
-  return display_field(0, row, column, std::move(picture), FieldVar(), attr);
-}
-
-WindowField button_field(int row, int column, std::string caption, KeyCode key) {
-  return button_field(0, row, column, std::move(caption), key);
-}
-
-WindowField radio_field(std::vector<RadioOption> options) {
-  return radio_field(0, FieldVar(), std::move(options));
-}
-
-WindowField list_field(int row, int column, int rows, int width) {
-  WindowField f;
-  f.kind = FieldKind::kList;
-  f.row = row;
-  f.column = column;
-  f.rows = rows;
-  f.width = width;
-  return f;
-}
-
 std::string repeat_text(std::string_view glyph, int n) {
   std::string s;
   for (int i = 0; i < n; ++i) s += glyph;
@@ -156,12 +130,7 @@ Window::Window(WindowTemplate t) : template_(std::move(t)) {
   const int count = static_cast<int>(template_.fields.size());
   fields_.resize(template_.fields.size());
   std::vector<bool> declared(template_.fields.size(), false);
-  // The former positional form: numbered in order, bound later.
-  const bool positional = std::all_of(template_.fields.begin(), template_.fields.end(),
-                                      [](const WindowField& f) { return f.id == 0; });
-  int next_id = 0;
   for (WindowField& decl : template_.fields) {
-    if (positional) decl.id = ++next_id;
     const std::string name = "window field " + std::to_string(decl.id);
     if (decl.id < 1 || decl.id > count) {
       throw std::invalid_argument(name + " is outside 1.." + std::to_string(count) +
@@ -173,10 +142,10 @@ Window::Window(WindowTemplate t) : template_(std::move(t)) {
     switch (decl.kind) {
       case FieldKind::kEntry:
       case FieldKind::kDisplay:
-        if (!positional && decl.kind == FieldKind::kEntry && !decl.var.bound()) {
+        if (decl.kind == FieldKind::kEntry && !decl.var.bound()) {
           throw std::invalid_argument(name + " (entry) has no variable");
         }
-        if (!positional && decl.kind == FieldKind::kDisplay && !decl.var.bound() && !decl.text) {
+        if (decl.kind == FieldKind::kDisplay && !decl.var.bound() && !decl.text) {
           throw std::invalid_argument(name + " (display) has neither a variable nor a text");
         }
         f.picture = parse_picture(decl.picture);
@@ -187,13 +156,11 @@ Window::Window(WindowTemplate t) : template_(std::move(t)) {
         f.width = static_cast<int>(strip_ampersands(decl.caption, true, nullptr).size());
         break;
       case FieldKind::kList:
-        if (!positional && !decl.var.queue()) throw std::invalid_argument(name + " (list) has no queue");
+        if (!decl.var.queue()) throw std::invalid_argument(name + " (list) has no queue");
         f.width = decl.width;
         break;
       case FieldKind::kRadio:
-        if (!positional && !decl.var.bound()) {
-          throw std::invalid_argument(name + " (radio) has no variable");
-        }
+        if (!decl.var.bound()) throw std::invalid_argument(name + " (radio) has no variable");
         break;
     }
     f.decl = std::move(decl);
@@ -208,17 +175,6 @@ Window::Window(WindowTemplate t) : template_(std::move(t)) {
 Window::~Window() {
   if (open_ && has_session()) close();
 }
-
-void Window::bind(std::initializer_list<FieldVar> vars) {
-  auto it = vars.begin();
-  for (Field& f : fields_) {
-    if (it == vars.end()) break;
-    if (f.decl.kind == FieldKind::kButton) continue;
-    f.decl.var = *it++;
-  }
-}
-
-void Window::bind_field(int n, FieldVar var) { field(n).decl.var = var; }
 
 void Window::open() {
   if (open_) return;
@@ -654,7 +610,6 @@ std::string Window::field_text(const Field& f) const {
       p.kind != PictureKind::time) {
     return format_text(f.decl.var.text(), p);
   }
-  if (!f.decl.var.bound()) return std::string(static_cast<std::size_t>(p.width), ' ');
   if (p.kind == PictureKind::text || p.kind == PictureKind::pattern) {
     return format_text(f.decl.var.text(), p);
   }
@@ -712,7 +667,7 @@ void Window::draw_field(int n) {
     case FieldKind::kRadio: {
       const std::string value(trim_right(f.decl.var.text()));
       for (const RadioOption& o : f.decl.options) {
-        const bool chosen = std::string(trim_right(o.value)) == value && f.decl.var.bound();
+        const bool chosen = std::string(trim_right(o.value)) == value;
         const int r = top_ + o.row - 1;
         const int c = left_ + o.column - 1;
         const uint8_t a = !f.enabled ? kDisabledAttr : chosen ? (focused ? kFocusAttr : kEntryAttr) : attr;

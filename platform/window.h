@@ -82,7 +82,6 @@
 #pragma once
 
 #include <functional>
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -133,14 +132,6 @@ WindowField button_field(int id, int row, int column, std::string caption, KeyCo
 WindowField radio_field(int id, FieldVar var, std::vector<RadioOption> options);
 WindowField list_field(int id, int row, int column, int rows, int width, MemoryQueue& queue);
 
-// The former positional form, kept while the screens move to the one above:
-// fields without ids, numbered in template order and bound by bind().
-WindowField entry_field(int row, int column, std::string picture, uint8_t attr = 0);
-WindowField display_field(int row, int column, std::string picture, uint8_t attr = 0);
-WindowField button_field(int row, int column, std::string caption, KeyCode key = kNoKey);
-WindowField radio_field(std::vector<RadioOption> options);
-WindowField list_field(int row, int column, int rows, int width);
-
 struct WindowText {
   int row = 1, column = 1;
   std::string text;  // "&&" shows as "&"
@@ -176,11 +167,6 @@ class Window {
   ~Window();  // closes the window if it is open
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
-
-  // The former positional form (see above): binds variables, in order, to
-  // the fields that take one, or one field by number.
-  void bind(std::initializer_list<FieldVar> vars);
-  void bind_field(int field, FieldVar var);
 
   // Opening saves what is beneath and draws the window with its texts and
   // fields; the focus goes to the first field that can take it (or stays on

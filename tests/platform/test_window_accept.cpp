@@ -255,6 +255,7 @@ TEST(WindowDeclaration, MalformedFieldsAreRefused) {
   const Case cases[] = {
       {"a missing id", {entry_field(1, 1, 1, "s5", text), button_field(3, 2, 1, "&Ok")},
        "window field 3 is outside 1..2"},
+      {"an id left at 0", {button_field(0, 2, 1, "&Ok")}, "window field 0 is outside 1..1"},
       {"a duplicate id", {entry_field(1, 1, 1, "s5", text), button_field(1, 2, 1, "&Ok")},
        "window field 1 is declared twice"},
       {"an entry without a variable", {entry_field(1, 1, 1, "s5", FieldVar())},
