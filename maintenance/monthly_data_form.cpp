@@ -1,11 +1,11 @@
 #include "maintenance/monthly_data_form.h"
 
-#include <array>
 #include <string>
 
 #include "frame/file_guard.h"
 #include "frame/globals.h"
 #include "frame/month_numbering.h"
+#include "frame/monthly_indicators.h"
 #include "frame/record_form.h"
 #include "frame/records.h"
 #include "maintenance/maintenance_globals.h"
@@ -27,16 +27,19 @@ using F = MonthlyFormField;
 
 constexpr int kWarningLineWidth = 50;
 
-// The market values' labels as the form shows them, in screen order.
-constexpr std::array<const char*, kMarketValueCount> kMarketValueLabels = {
-    "S & P 500 Close",  "Prime Rate", "90 Day Treasury Bill Rate", "30 Year Treasury Bond Rate",
-    "S & P 500 Dividend Percentage", "S & P 500 P/E Ratio", "Gold"};
-
 // Copies a value between decimals of different sizes; false when it does
 // not fit (nothing changed).
 template <class To, class From>
 bool CopyDecimal(To& to, const From& from) {
   return to.store_scaled(from.scaled()) == platform::StoreStatus::ok;
+}
+
+// The line of entry `field`, or nullptr for any other field.
+const MonthlyFormLine* LineOfEntry(int field) {
+  for (const MonthlyFormLine& line : kMonthlyFormLines) {
+    if (line.entry == field) return &line;
+  }
+  return nullptr;
 }
 
 class MonthlyDataForm : public RecordForm {
@@ -71,27 +74,17 @@ class MonthlyDataForm : public RecordForm {
   void LoadForm() override { LoadPreviousMonths(); }
 
   void OnEntryField(int field) override {
-    if (done_ || field < F::kSp500 || field > F::kUnemp) return;
-    platform::Real previous = 0;
-    switch (field) {
-      case F::kSp500: previous = LastRealData.S_P500.value(); break;
-      case F::kPrime: previous = LastRealData.PRIME.value(); break;
-      case F::kTBill: previous = LastRealData.TBILL.value(); break;
-      case F::kTBond: previous = LastRealData.TBOND.value(); break;
-      case F::kDividend: previous = LastRealData.SPDIVM.value(); break;
-      case F::kPe: previous = LastRealData.SPPEM.value(); break;
-      case F::kGold: previous = LastRealData.GOLD.value(); break;
-      case F::kCpi: previous = shown_.x3.CPI.value(); break;
-      default: previous = shown_.x3.UNEMP.value(); break;
-    }
-    switch (JudgeEntry(EntryValue(field), previous)) {
+    const MonthlyFormLine* line = LineOfEntry(field);
+    if (done_ || line == nullptr) return;
+    switch (JudgeEntry(EntryValue(*line), PreviousValue(*line))) {
       case EntryVerdict::take_previous:
-        TakePrevious(field);
+        TakePrevious(*line);
         window().display(field);
         break;
       case EntryVerdict::out_of_range:
         WarnOutOfRange();
-        window().select(field == F::kUnemp ? F::kOk : field + 1);
+        // On to the next entry; after the last one, to Ok.
+        window().select(line != &kMonthlyFormLines.back() ? line[1].entry : F::kOk);
         break;
       case EntryVerdict::accepted:
         break;
@@ -102,12 +95,13 @@ class MonthlyDataForm : public RecordForm {
   // warning and gets the focus.
   bool OnOk() override {
     if (const auto zero = FirstZeroMarketValue(Dra)) {
-      WarningLines.Set(std::string(kMarketValueLabels[static_cast<std::size_t>(*zero)]) +
-                           " is 0.",
+      // The first seven lines are the market values, in the same order.
+      const MonthlyFormLine& line = kMonthlyFormLines[static_cast<std::size_t>(*zero)];
+      WarningLines.Set(std::string(kMonthlyIndicators[line.indicator].name) + " is 0.",
                        "Every market value of the month is needed:",
                        "type it in, or press Cancel.");
       ShowWarning();
-      window().select(F::kSp500 + *zero);
+      window().select(line.entry);
       return false;
     }
     done_ = true;
@@ -121,7 +115,8 @@ class MonthlyDataForm : public RecordForm {
       own_unemp = own_unemp_;
     }
     // The entries' picture (n6.2) keeps them within a DECIMAL(5,2).
-    if (!CopyDecimal(lag_cpi, LastRealData.CPI) || !CopyDecimal(lag_unemp, LastRealData.UNEMP)) {
+    if (!CopyDecimal(lag_cpi, LastRealData[Indicator::kCpi]) ||
+        !CopyDecimal(lag_unemp, LastRealData[Indicator::kUnemp])) {
       return platform::file_error::kInvalidDataFile;
     }
     const int code = StoreMonthWithLag(DravData, Dra, own_cpi, own_unemp, lag_cpi, lag_unemp);
@@ -145,34 +140,29 @@ class MonthlyDataForm : public RecordForm {
     return s;
   }
 
-  // The value of entry `field` as a real.
-  static platform::Real EntryValue(int field) {
-    switch (field) {
-      case F::kSp500: return Dra.S_P500.value();
-      case F::kPrime: return Dra.PRIME.value();
-      case F::kTBill: return Dra.TBILL.value();
-      case F::kTBond: return Dra.TBOND.value();
-      case F::kDividend: return Dra.SPDIVM.value();
-      case F::kPe: return Dra.SPPEM.value();
-      case F::kGold: return Dra.GOLD.value();
-      case F::kCpi: return LastRealData.CPI.value();
-      default: return LastRealData.UNEMP.value();
-    }
+  // An entry holds X's market value (in Dra) or X - 2's CPI or unemployment
+  // (in LastRealData); its previous value is X - 1's market value (in
+  // LastRealData) or X - 3's CPI or unemployment.
+  platform::Real EntryValue(const MonthlyFormLine& line) const {
+    const MonthlyIndicator& indicator = kMonthlyIndicators[line.indicator];
+    if (indicator.market_value()) return indicator.field.value(Dra);
+    return LastRealData[indicator.id].value();
   }
 
-  // Entry `field` takes its previous value (they come from fields of the
-  // same size, so they always fit).
-  void TakePrevious(int field) {
-    switch (field) {
-      case F::kSp500: CopyDecimal(Dra.S_P500, LastRealData.S_P500); break;
-      case F::kPrime: CopyDecimal(Dra.PRIME, LastRealData.PRIME); break;
-      case F::kTBill: CopyDecimal(Dra.TBILL, LastRealData.TBILL); break;
-      case F::kTBond: CopyDecimal(Dra.TBOND, LastRealData.TBOND); break;
-      case F::kDividend: CopyDecimal(Dra.SPDIVM, LastRealData.SPDIVM); break;
-      case F::kPe: CopyDecimal(Dra.SPPEM, LastRealData.SPPEM); break;
-      case F::kGold: CopyDecimal(Dra.GOLD, LastRealData.GOLD); break;
-      case F::kCpi: CopyDecimal(LastRealData.CPI, shown_.x3.CPI); break;
-      default: CopyDecimal(LastRealData.UNEMP, shown_.x3.UNEMP); break;
+  platform::Real PreviousValue(const MonthlyFormLine& line) const {
+    const MonthlyIndicator& indicator = kMonthlyIndicators[line.indicator];
+    if (indicator.market_value()) return LastRealData[indicator.id].value();
+    return indicator.field.value(shown_.x3);
+  }
+
+  // The entry takes its previous value (it comes from a field of the same
+  // size, so it always fits).
+  void TakePrevious(const MonthlyFormLine& line) {
+    const MonthlyIndicator& indicator = kMonthlyIndicators[line.indicator];
+    if (indicator.market_value()) {
+      indicator.field.store_scaled(Dra, LastRealData[indicator.id].scaled());
+    } else {
+      (void)LastRealData[indicator.id].store_scaled(indicator.field.scaled(shown_.x3));
     }
   }
 
@@ -182,17 +172,11 @@ class MonthlyDataForm : public RecordForm {
       own_unemp_ = Dra.UNEMP;
     }
     const PreviousMonths months = ReadPreviousMonths(DravData, Dra);
-    const MonthlyRecord& x1 = months.x1;
-    LastRealData.Clear();
-    CopyDecimal(LastRealData.S_P500, x1.S_P500);
-    CopyDecimal(LastRealData.PRIME, x1.PRIME);
-    CopyDecimal(LastRealData.TBILL, x1.TBILL);
-    CopyDecimal(LastRealData.TBOND, x1.TBOND);
-    CopyDecimal(LastRealData.SPDIVM, x1.SPDIVM);
-    CopyDecimal(LastRealData.SPPEM, x1.SPPEM);
-    CopyDecimal(LastRealData.GOLD, x1.GOLD);
-    CopyDecimal(LastRealData.CPI, months.x2.CPI);
-    CopyDecimal(LastRealData.UNEMP, months.x2.UNEMP);
+    // X - 1's market values, and X - 2's CPI and unemployment.
+    for (const MonthlyIndicator& indicator : kMonthlyIndicators) {
+      const MonthlyRecord& month = indicator.lags_two_months ? months.x2 : months.x1;
+      (void)LastRealData[indicator.id].store_scaled(indicator.field.scaled(month));
+    }
     shown_.x3 = months.x3;
 
     Dra.YEAR = MonthYear(Dra.NUMBER);

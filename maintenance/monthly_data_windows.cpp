@@ -17,6 +17,17 @@ using platform::list_field;
 using platform::repeat_text;
 using F = MonthlyFormField;
 
+static_assert([] {
+  for (std::size_t i = 0; i < kMonthlyFormLines.size(); ++i) {
+    const MonthlyFormLine& line = kMonthlyFormLines[i];
+    if (line.entry != F::kSp500 + static_cast<int>(i)) return false;  // fields 4..12
+    const bool market_value = kMonthlyIndicators[line.indicator].market_value();
+    if (market_value != (i < kMarketValueCount)) return false;
+    if (i > 0 && market_value && line.indicator < kMonthlyFormLines[i - 1].indicator) return false;
+  }
+  return true;
+}(), "the form's entries: fields 4..12, the market values first in record order");
+
 namespace {
 
 // The rule over and under the list's columns, with `joint` where a column
@@ -50,11 +61,14 @@ std::function<std::string()> LabelOf(const std::string_view& label) {
   return [view = &label] { return std::string(*view); };
 }
 
-// X - 1's or X - 3's `value` as its previous-value text, read when it is
-// drawn.
-template <int P>
-std::function<std::string()> PreviousText(const platform::Decimal<P, 2>& value, int width) {
-  return [shown = &value, width] { return PreviousValueText(shown->value(), width); };
+// "S & P 500 Close" as a window text, where "&&" shows as "&".
+std::string LabelText(std::string_view name) {
+  std::string text;
+  for (char c : name) {
+    text += c;
+    if (c == '&') text += '&';
+  }
+  return text;
 }
 
 }  // namespace
@@ -95,56 +109,55 @@ platform::WindowTemplate MonthlyDataFormWindow(std::string& action_line, Monthly
   const char* heading = "ENTERING DATA FOR: Record# Month  Year      Previous Data";
   t.texts = {
       {3, 5, heading},
-      {5, 5, "S && P 500 Close"},
-      {6, 5, "Prime Rate"},
-      {7, 5, "90 Day Treasury Bill Rate"},
-      {8, 5, "30 Year Treasury Bond Rate"},
-      {9, 5, "S && P 500 Dividend Percentage"},
-      {10, 5, "S && P 500 P/E Ratio"},
-      {11, 5, "Gold"},
       {12, 1, repeat_text("▄", 80)},
       {13, 13, "NOTE! CPI AND UNEMPLOYMENT LAG CURRENT DATA BY 2 MONTHS"},
       {15, 5, heading},
-      {17, 5, "Consumer Price Index"},
-      {18, 5, "Percentage Unemployment"},
   };
   LagLabels& labels = shown.labels;
   t.fields = {
       display_field(F::kWarning1, 20, 16, "S50", shown.warning1),
       display_field(F::kWarning2, 21, 16, "S50", shown.warning2),
       display_field(F::kActionLine, 1, 16, "S50", action_line),
-      entry_field(F::kSp500, 5, 34, "n7.2", Dra.S_P500),
-      entry_field(F::kPrime, 6, 35, "n6.2", Dra.PRIME),
-      entry_field(F::kTBill, 7, 35, "n6.2", Dra.TBILL),
-      entry_field(F::kTBond, 8, 35, "n6.2", Dra.TBOND),
-      entry_field(F::kDividend, 9, 35, "n6.2", Dra.SPDIVM),
-      entry_field(F::kPe, 10, 35, "n6.2", Dra.SPPEM),
-      entry_field(F::kGold, 11, 34, "n7.2", Dra.GOLD),
-      entry_field(F::kCpi, 17, 35, "n6.2", LastRealData.CPI),
-      entry_field(F::kUnemp, 18, 35, "n6.2", LastRealData.UNEMP),
       computed_field(F::kNameX3, 16, 52, "s3", LabelOf(labels.name_x3)),
       display_field(F::kYearX3, 16, 57, "n_4", labels.year_x3),
-      computed_field(F::kPreviousPrime, 6, 54, "s5", PreviousText(LastRealData.PRIME, 5)),
-      computed_field(F::kPreviousTBill, 7, 54, "s5", PreviousText(LastRealData.TBILL, 5)),
-      computed_field(F::kPreviousTBond, 8, 54, "s5", PreviousText(LastRealData.TBOND, 5)),
-      computed_field(F::kPreviousDividend, 9, 54, "s5", PreviousText(LastRealData.SPDIVM, 5)),
-      computed_field(F::kPreviousPe, 10, 54, "s5", PreviousText(LastRealData.SPPEM, 5)),
-      computed_field(F::kPreviousGold, 11, 52, "s7", PreviousText(LastRealData.GOLD, 7)),
       computed_field(F::kNameX1, 4, 52, "s3", LabelOf(labels.name_x1)),
       display_field(F::kYearX1, 4, 57, "n_4", labels.year_x1),
-      computed_field(F::kCpiX3, 17, 53, "s6", PreviousText(shown.x3.CPI, 6)),
-      computed_field(F::kUnempX3, 18, 54, "s5", PreviousText(shown.x3.UNEMP, 5)),
       display_field(F::kNumberX2, 16, 24, "n_4", labels.number_x2),
       computed_field(F::kNameX2, 16, 34, "s3", LabelOf(labels.name_x2)),
       display_field(F::kYearX2, 16, 39, "n4", labels.year_x2),
       display_field(F::kNumberX, 4, 24, "n_4", labels.number_x),
       computed_field(F::kNameX, 4, 34, "s3", LabelOf(labels.name_x)),
       display_field(F::kYearX, 4, 39, "n4", labels.year_x),
-      computed_field(F::kPreviousSp500, 5, 52, "s7", PreviousText(LastRealData.S_P500, 7)),
       button_field(F::kOk, 23, 22, "  &Ok  |", alt_key('O')),
       button_field(F::kCancel, 23, 36, " &Cancel ", alt_key('C')),
       button_field(F::kHelp, 23, 51, "  &Help ", alt_key('H')),
   };
+  // Each indicator's line: its label, its entry (X's market value in Dra, or
+  // X - 2's CPI or unemployment in LastRealData) and its previous value
+  // (X - 1's in LastRealData, or X - 3's).
+  for (const MonthlyFormLine& line : kMonthlyFormLines) {
+    const MonthlyIndicator& indicator = kMonthlyIndicators[line.indicator];
+    const int width = indicator.previous_width;
+    const std::string previous_picture = "s" + std::to_string(width);
+    t.texts.push_back({line.row, 5, LabelText(indicator.name)});
+    if (indicator.market_value()) {
+      t.fields.push_back(entry_field(line.entry, line.row, line.column, indicator.entry_picture,
+                                     indicator.field.var(Dra)));
+      t.fields.push_back(computed_field(
+          line.previous, line.row, line.previous_column, previous_picture,
+          [id = indicator.id, width] {
+            return PreviousValueText(LastRealData[id].value(), width);
+          }));
+    } else {
+      t.fields.push_back(entry_field(line.entry, line.row, line.column, indicator.entry_picture,
+                                     LastRealData[indicator.id]));
+      t.fields.push_back(computed_field(
+          line.previous, line.row, line.previous_column, previous_picture,
+          [field = indicator.field, &x3 = shown.x3, width] {
+            return PreviousValueText(field.value(x3), width);
+          }));
+    }
+  }
   return t;
 }
 

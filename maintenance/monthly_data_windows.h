@@ -2,9 +2,11 @@
 // form for one month and the printout's selection of months.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
+#include "frame/monthly_indicators.h"
 #include "frame/records.h"
 #include "maintenance/monthly_lag_labels.h"
 #include "platform/memory_queue.h"
@@ -60,6 +62,31 @@ struct MonthlyFormField {
     kHelp = 34,
   };
 };
+
+// One line of the form: an indicator's entry and, beside it, its previous
+// value (X - 1's market value; X - 3's CPI or unemployment).
+struct MonthlyFormLine {
+  MonthlyFormField::Id entry;
+  Indicator::Id indicator;
+  int row, column;  // of the entry
+  MonthlyFormField::Id previous;
+  int previous_column;
+};
+
+// The nine lines in field order: the seven market values of X in screen
+// order (the first seven lines), then CPI and unemployment of X - 2.
+inline constexpr std::array<MonthlyFormLine, kIndicatorCount> kMonthlyFormLines = {{
+    {MonthlyFormField::kSp500, Indicator::kSp500, 5, 34, MonthlyFormField::kPreviousSp500, 52},
+    {MonthlyFormField::kPrime, Indicator::kPrime, 6, 35, MonthlyFormField::kPreviousPrime, 54},
+    {MonthlyFormField::kTBill, Indicator::kTBill, 7, 35, MonthlyFormField::kPreviousTBill, 54},
+    {MonthlyFormField::kTBond, Indicator::kTBond, 8, 35, MonthlyFormField::kPreviousTBond, 54},
+    {MonthlyFormField::kDividend, Indicator::kDividend, 9, 35, MonthlyFormField::kPreviousDividend,
+     54},
+    {MonthlyFormField::kPe, Indicator::kPe, 10, 35, MonthlyFormField::kPreviousPe, 54},
+    {MonthlyFormField::kGold, Indicator::kGold, 11, 34, MonthlyFormField::kPreviousGold, 52},
+    {MonthlyFormField::kCpi, Indicator::kCpi, 17, 35, MonthlyFormField::kCpiX3, 53},
+    {MonthlyFormField::kUnemp, Indicator::kUnemp, 18, 35, MonthlyFormField::kUnempX3, 54},
+}};
 
 // What the form shows besides Dra (X's market values) and LastRealData
 // (X - 1's market values, and the CPI and unemployment entries of X - 2).
