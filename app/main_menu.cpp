@@ -36,9 +36,8 @@ void SetAllFieldsEnabled(platform::Window& window, bool enabled) {
 
 void MainMenu() {
   platform::Menu menu(MainMenuBar());
-  platform::Window welcome(WelcomeWindow());
   WelcomeSaying saying;
-  welcome.bind({saying.line1, saying.line2, saying.line3});
+  platform::Window welcome(WelcomeWindow(saying));
 
   OpenFileChecked(Sayings);
   OpenFileChecked(Setups);

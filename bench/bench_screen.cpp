@@ -15,19 +15,23 @@ namespace {
 using namespace platform;
 
 // A full-screen form like the monthly data form: 12 number entries, 16
-// display fields and three buttons.
-WindowTemplate form() {
+// display fields (the 28 values) and three buttons.
+WindowTemplate form(std::vector<Decimal<7, 2>>& values) {
   WindowTemplate t;
   t.rows = 25;
   t.columns = 80;
   t.row = 1;
   t.column = 1;
   t.texts = {{12, 1, repeat_text("▄", 80)}, {13, 13, "NOTE! CPI AND UNEMPLOYMENT LAG CURRENT DATA BY 2 MONTHS"}};
-  for (int i = 0; i < 12; ++i) t.fields.push_back(entry_field(2 + i, 34, "n7.2"));
-  for (int i = 0; i < 16; ++i) t.fields.push_back(display_field(2 + i, 52, "N7.2"));
-  t.fields.push_back(button_field(23, 22, "  &Ok  |", alt_key('O')));
-  t.fields.push_back(button_field(23, 36, " &Cancel ", alt_key('C')));
-  t.fields.push_back(button_field(23, 51, "  &Help ", alt_key('H')));
+  for (int i = 0; i < 12; ++i) {
+    t.fields.push_back(entry_field(1 + i, 2 + i, 34, "n7.2", values[static_cast<std::size_t>(i)]));
+  }
+  for (int i = 12; i < 28; ++i) {
+    t.fields.push_back(display_field(1 + i, i - 10, 52, "N7.2", values[static_cast<std::size_t>(i)]));
+  }
+  t.fields.push_back(button_field(29, 23, 22, "  &Ok  |", alt_key('O')));
+  t.fields.push_back(button_field(30, 23, 36, " &Cancel ", alt_key('C')));
+  t.fields.push_back(button_field(31, 23, 51, "  &Help ", alt_key('H')));
   return t;
 }
 
@@ -36,10 +40,9 @@ WindowTemplate form() {
 void BM_AcceptTurnWithRedraw(benchmark::State& state) {
   VirtualScreen vs;
   ScreenSession session(vs);
-  Window w(form());
   std::vector<Decimal<7, 2>> values(28);
   for (auto& v : values) (void)v.store_scaled(123456);
-  for (int i = 0; i < 28; ++i) w.bind_field(i + 1, values[static_cast<std::size_t>(i)]);
+  Window w(form(values));
   w.open();
   w.display();
   for (auto _ : state) {
@@ -89,10 +92,9 @@ void BM_BrowsePageDown(benchmark::State& state) {
   WindowTemplate t;
   t.row = 1;
   t.column = 1;
-  t.fields = {list_field(2, 1, 17, 80), button_field(22, 2, " E&xit ")};
   MemoryQueue rows(80);
+  t.fields = {list_field(1, 2, 1, 17, 80, rows), button_field(2, 22, 2, " E&xit ")};
   Window w(t);
-  w.bind({rows});
   w.open();
   BrowseEngine browse;
   browse.begin(w);

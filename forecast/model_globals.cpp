@@ -1,6 +1,26 @@
 #include "forecast/model_globals.h"
 
+#include <array>
+
 namespace drav {
+
+namespace {
+
+// The series of each indicator, in record order.
+constexpr std::array<WindowSeries ModelMonthSeries::*, kIndicatorCount> kSeriesOf = {
+    &ModelMonthSeries::S_P500, &ModelMonthSeries::PRIME, &ModelMonthSeries::TBILL,
+    &ModelMonthSeries::TBOND,  &ModelMonthSeries::CPI,   &ModelMonthSeries::UNEMP,
+    &ModelMonthSeries::SPDIVM, &ModelMonthSeries::SPPEM, &ModelMonthSeries::GOLD};
+
+}  // namespace
+
+WindowSeries& ModelMonthSeries::of(Indicator::Id indicator) {
+  return this->*kSeriesOf[indicator];
+}
+
+const WindowSeries& ModelMonthSeries::of(Indicator::Id indicator) const {
+  return this->*kSeriesOf[indicator];
+}
 
 int16_t ForecastSource = 0;
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "forecast/model_array.h"
+#include "frame/monthly_indicators.h"
 #include "platform/decimal.h"
 
 namespace drav {
@@ -34,6 +35,10 @@ using DerivedSeries = OneBasedArray<double, kDerivedLength>;
 // places before it. CPI and UNEMP come last, unlike the monthly record.
 struct ModelMonthSeries {
   WindowSeries S_P500, PRIME, TBILL, TBOND, SPDIVM, SPPEM, GOLD, CPI, UNEMP;
+
+  // The series of a monthly indicator.
+  WindowSeries& of(Indicator::Id indicator);
+  const WindowSeries& of(Indicator::Id indicator) const;
 };
 extern ModelMonthSeries ModelMonths;
 

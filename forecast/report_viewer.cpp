@@ -16,13 +16,14 @@
 namespace drav {
 namespace {
 
+using platform::alt_key;
 using platform::Window;
 
-// Fields of ReportViewerWindow (field 2 is the status line).
-constexpr int kLines = 1;
-constexpr int kPrint = 3;
-constexpr int kHelp = 4;
-constexpr int kDone = 5;
+// Fields of the viewer window, by number.
+struct ViewerField {
+  enum Id : int { kLines = 1, kStatus, kPrint, kHelp, kDone };
+};
+
 constexpr int kViewerRows = 25;
 
 const platform::WindowTemplate& BackdropTemplate() {
@@ -36,23 +37,21 @@ const platform::WindowTemplate& BackdropTemplate() {
   return t;
 }
 
-const platform::WindowTemplate& ViewerTemplate() {
-  static const platform::WindowTemplate t = [] {
-    platform::WindowTemplate w;
-    w.rows = kViewerRows;
-    w.columns = 80;
-    w.row = 1;
-    w.column = 1;
-    w.attr = 0x1F;
-    w.help_id = "Viewing Screen";
-    w.texts = {{24, 54, "Scroll Down to see more."}};
-    w.fields = {platform::list_field(1, 1, 22, 80), platform::display_field(23, 1, "s80"),
-                platform::button_field(24, 10, " &Print ", platform::alt_key('P')),
-                platform::button_field(24, 28, " &Help ", platform::alt_key('H')),
-                platform::button_field(24, 43, " &Done ", platform::alt_key('D'))};
-    return w;
-  }();
-  return t;
+platform::WindowTemplate ViewerWindow(platform::MemoryQueue& lines, std::string& status) {
+  platform::WindowTemplate w;
+  w.rows = kViewerRows;
+  w.columns = 80;
+  w.row = 1;
+  w.column = 1;
+  w.attr = 0x1F;
+  w.help_id = "Viewing Screen";
+  w.texts = {{24, 54, "Scroll Down to see more."}};
+  w.fields = {platform::list_field(ViewerField::kLines, 1, 1, 22, 80, lines),
+              platform::display_field(ViewerField::kStatus, 23, 1, "s80", status),
+              platform::button_field(ViewerField::kPrint, 24, 10, " &Print ", alt_key('P')),
+              platform::button_field(ViewerField::kHelp, 24, 28, " &Help ", alt_key('H')),
+              platform::button_field(ViewerField::kDone, 24, 43, " &Done ", alt_key('D'))};
+  return w;
 }
 
 // The printer controls in a preview line (the form feed that ends a page)
@@ -104,9 +103,8 @@ void ViewReportFile() {
   }
 
   Window backdrop(BackdropTemplate());
-  Window viewer(ViewerTemplate());
   std::string status;
-  viewer.bind({lines, status});
+  Window viewer(ViewerWindow(lines, status));
   backdrop.open();
   viewer.open();
   bool first_screenful = true;
@@ -121,11 +119,11 @@ void ViewReportFile() {
     }
     if (first_screenful && static_cast<int>(lines.count()) == kViewerRows) {
       first_screenful = false;
-      viewer.display(kLines);
+      viewer.display(ViewerField::kLines);
       platform::present_screen();
     }
     while (platform::key_waiting()) {
-      viewer.select(kLines);
+      viewer.select(ViewerField::kLines);
       viewer.accept();
       if (platform::last_key_code() == platform::kEscKey) break;
     }
@@ -137,17 +135,17 @@ void ViewReportFile() {
 
   bool print = false;
   for (;;) {
-    if (viewer.focus_field() == kPrint) {
+    if (viewer.focus_field() == ViewerField::kPrint) {
       print = true;
       break;
     }
     int completed = viewer.accept();
-    if (platform::interrupt_requested() || completed == kDone) break;
-    if (completed == kPrint) {
+    if (platform::interrupt_requested() || completed == ViewerField::kDone) break;
+    if (completed == ViewerField::kPrint) {
       print = true;
       break;
     }
-    if (completed == kHelp) platform::push_key(platform::kHelpKey);
+    if (completed == ViewerField::kHelp) platform::push_key(platform::kHelpKey);
   }
 
   if (print) RunReportAgain();

@@ -15,13 +15,10 @@
 
 namespace drav {
 
-const platform::WindowTemplate& TradingProgressWindow() {
-  static const platform::WindowTemplate t = [] {
-    platform::WindowTemplate w = MessageWindowFrame();
-    w.fields = {platform::display_field(2, 4, "s45", 0x4F)};
-    return w;
-  }();
-  return t;
+platform::WindowTemplate TradingProgressWindow(platform::FixedString<45>& message) {
+  platform::WindowTemplate w = MessageWindowFrame();
+  w.fields = {platform::display_field(TradingProgressField::kMessage, 2, 4, "s45", message, 0x4F)};
+  return w;
 }
 
 std::string TradingMessageText(bool destination_chosen) {
@@ -46,8 +43,7 @@ std::array<std::string, 3> TradingStopWarning(const TradingStop& stop) {
 void TradingHistory() {
   platform::FixedString<45> trading_message;
   trading_message.assign_cut(TradingMessageText(DestinationChosen != 0));
-  platform::Window progress(TradingProgressWindow());
-  progress.bind({trading_message});
+  platform::Window progress(TradingProgressWindow(trading_message));
   progress.open();
   platform::present_screen();
 

@@ -8,15 +8,20 @@
 #include <string>
 
 #include "forecast/trading_history_backtest.h"
+#include "platform/fixed_string.h"
 #include "platform/window.h"
 
 namespace drav {
 
 void TradingHistory();
 
-// The 3 x 52 message window in bright white on red; field 1 shows
-// TradingMessage (45 characters).
-const platform::WindowTemplate& TradingProgressWindow();
+// Fields of the trading progress window, by number.
+struct TradingProgressField {
+  enum Id : int { kMessage = 1 };
+};
+
+// The 3 x 52 message window in bright white on red, showing `message`.
+platform::WindowTemplate TradingProgressWindow(platform::FixedString<45>& message);
 
 // "Computing Trading History" for a first run, else "Preparing Report for
 // Destination", centred in 45.

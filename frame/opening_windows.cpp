@@ -17,7 +17,9 @@ constexpr std::uint8_t kHighlightColour = 0x1E;  // yellow on blue
 constexpr std::uint8_t kNoticeColour = 0x3F;     // white on cyan
 constexpr std::uint8_t kNoticeFrame = 0x3E;      // yellow on cyan
 
-platform::WindowTemplate MakeWelcomeWindow() {
+}  // namespace
+
+platform::WindowTemplate WelcomeWindow(WelcomeSaying& saying) {
   platform::WindowTemplate t;
   t.rows = 24;
   t.columns = 80;
@@ -36,10 +38,13 @@ platform::WindowTemplate MakeWelcomeWindow() {
   t.texts.push_back({20, 48, "F1", kHighlightColour});
   t.texts.push_back({20, 51, "Key"});
   t.texts.push_back({22, 7, platform::repeat_text("▄", 69)});
-  t.fields = {platform::display_field(15, 10, "s62"), platform::display_field(16, 10, "s62"),
-              platform::display_field(17, 10, "s62")};
+  t.fields = {platform::display_field(WelcomeField::kLine1, 15, 10, "s62", saying.line1),
+              platform::display_field(WelcomeField::kLine2, 16, 10, "s62", saying.line2),
+              platform::display_field(WelcomeField::kLine3, 17, 10, "s62", saying.line3)};
   return t;
 }
+
+namespace {
 
 platform::WindowTemplate MakeNoticeWindow() {
   platform::WindowTemplate t;
@@ -63,11 +68,6 @@ platform::WindowTemplate MakeNoticeWindow() {
 }
 
 }  // namespace
-
-const platform::WindowTemplate& WelcomeWindow() {
-  static const platform::WindowTemplate window = MakeWelcomeWindow();
-  return window;
-}
 
 const platform::WindowTemplate& NoticeWindow() {
   static const platform::WindowTemplate window = MakeNoticeWindow();

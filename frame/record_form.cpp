@@ -11,8 +11,7 @@ namespace drav {
 
 namespace fe = platform::file_error;
 
-RecordForm::RecordForm(const platform::WindowTemplate& window_template, RecordFormSetup setup)
-    : setup_(std::move(setup)), window_(window_template) {}
+RecordForm::RecordForm(RecordFormSetup setup) : setup_(std::move(setup)) {}
 
 void RecordForm::Run() {
   action_line_.clear();
@@ -20,7 +19,7 @@ void RecordForm::Run() {
   primed_ = false;
   primed_position_.clear();
   leaving_ = false;
-  BindFields(window_);
+  window_.emplace(DeclareWindow());
 
   OpenFileChecked(file());
   OpenOtherFiles();
@@ -38,43 +37,43 @@ void RecordForm::Run() {
     action_line_ = platform::center_text(ChangeRecordMessage.view(), width);
   }
 
-  window_.open();
+  window().open();
   LoadForm();
-  window_.display();
+  window().display();
 
   while (!leaving_) {
     if (platform::interrupt_requested()) {
       Cancel();
       break;
     }
-    if (window_.selected() == 0) {
+    if (window().selected() == 0) {
       Complete();
       continue;
     }
-    const int field = window_.accept();
+    const int field = window().accept();
     if (platform::interrupt_requested()) continue;
     if (platform::last_key_code() == platform::kEscKey && field != setup_.cancel_field &&
         (field != 0 || !setup_.esc_needs_completed_field)) {
-      window_.select(setup_.cancel_field);
+      window().select(setup_.cancel_field);
       platform::push_key(platform::kEnterKey);
     }
     if (field == 0) continue;
     if (field == setup_.ok_field) {
       if (OnOk() && !leaving_) {
-        window_.select(1);
-        window_.select(0);
+        window().select(1);
+        window().select(0);
       }
     } else if (field == setup_.cancel_field) {
       Cancel();
     } else if (field == setup_.help_field) {
       platform::push_key(platform::kHelpKey);
-    } else if (window_.field_kind(field) == platform::FieldKind::kEntry) {
+    } else if (window().field_kind(field) == platform::FieldKind::kEntry) {
       OnEntryField(field);
     } else {
       OnOtherField(field);
     }
   }
-  window_.close();
+  window().close();
 }
 
 bool RecordForm::PrimeNewRecord() {
@@ -126,8 +125,8 @@ void RecordForm::Complete() {
     Leave();
   } else if (code == fe::kDuplicateKey) {
     ReportDuplicateKeys();
-    window_.select(1);
-    window_.display();
+    window().select(1);
+    window().display();
   } else {
     ReportSaveFailure(code, platform::error_text_for(code));
   }
@@ -153,10 +152,10 @@ void RecordForm::ReportSaveFailure(int code, const std::string& text) {
                    "The file: " + setup_.failure_file_name + " could not be updated",
                    "Code:" + std::to_string(code) + ": " + text);
   ShowWarning();
-  for (int field = 1; field <= window_.field_count(); ++field) {
-    if (field != setup_.cancel_field) window_.disable(field);
+  for (int field = 1; field <= window().field_count(); ++field) {
+    if (field != setup_.cancel_field) window().disable(field);
   }
-  window_.select(setup_.cancel_field);
+  window().select(setup_.cancel_field);
 }
 
 void RecordForm::Cancel() {

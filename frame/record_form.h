@@ -10,13 +10,15 @@
 // record; a duplicate key names the key in a warning and returns to the
 // first field; any other failure leaves only Cancel usable.
 //
-// A form is a subclass that gives its window and settings and overrides the
-// hooks it needs; Run() does the rest. Esc acts as Cancel. When the program
-// is interrupted (SIGINT, SIGTERM, SIGHUP) while the form is open, the form
-// takes its Cancel path and ends; the caller then ends the program.
+// A form is a subclass that declares its window with its own variables and
+// gives its settings; it overrides the hooks it needs and Run() does the
+// rest. Esc acts as Cancel. When the program is interrupted (SIGINT,
+// SIGTERM, SIGHUP) while the form is open, the form takes its Cancel path
+// and ends; the caller then ends the program.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,7 +39,7 @@ struct RecordFormSetup {
   platform::KeyIndex number_key = 0;
   // Width of the action line ("Record will be added" centred in it).
   int action_line_width = 30;
-  // Buttons (0: the form has none).
+  // Buttons, by the field numbers of the form's window (0: the form has none).
   int ok_field = 0;
   int cancel_field = 0;
   int help_field = 0;
@@ -61,7 +63,7 @@ class RecordForm {
   // Bounded retry of priming's ADD when another record took the number.
   static constexpr int kPrimeAttempts = 5;
 
-  RecordForm(const platform::WindowTemplate& window_template, RecordFormSetup setup);
+  explicit RecordForm(RecordFormSetup setup);
   virtual ~RecordForm() = default;
   RecordForm(const RecordForm&) = delete;
   RecordForm& operator=(const RecordForm&) = delete;
@@ -70,9 +72,9 @@ class RecordForm {
   void Run();
 
  protected:
-  // Binds the window's variables in field order; action_line() is the
-  // action line's variable.
-  virtual void BindFields(platform::Window& window) = 0;
+  // The form's window, its fields bound to the form's variables
+  // (action_line() is the action line's); Run() builds the window from it.
+  virtual platform::WindowTemplate DeclareWindow() = 0;
   // Puts a primed record's number (and reverse number) into the buffer.
   virtual void SetNewNumber(std::int32_t number) = 0;
   // Opens further files the form reads (its own file is opened by Run).
@@ -95,8 +97,8 @@ class RecordForm {
   // Cancel; by default deletes a primed record, then leaves.
   virtual void Cancel();
 
-  // For the hooks.
-  platform::Window& window() { return window_; }
+  // For the hooks (the window exists from the start of Run()).
+  platform::Window& window() { return *window_; }
   platform::KeyedFile& file() { return *setup_.file; }
   const RecordFormSetup& setup() const { return setup_; }
   Mode mode() const { return mode_; }
@@ -116,7 +118,7 @@ class RecordForm {
   void ReportSaveFailure(int code, const std::string& text);
 
   RecordFormSetup setup_;
-  platform::Window window_;
+  std::optional<platform::Window> window_;
   std::string action_line_;
   Mode mode_ = Mode::kNone;
   bool primed_ = false;

@@ -6,23 +6,22 @@
 
 namespace drav {
 
-RecordList::RecordList(const platform::WindowTemplate& window_template, RecordListSetup setup)
-    : setup_(std::move(setup)), window_(window_template), queue_(setup_.row_width) {}
+RecordList::RecordList(RecordListSetup setup)
+    : setup_(std::move(setup)), queue_(setup_.row_width) {}
 
 void RecordList::Run() {
   browse_.row_line.clear();
   browse_begun_ = false;
   file_empty_ = false;
   leaving_ = false;
-  window_.bind_field(1, queue_);
-  BindFields(window_);
+  window_.emplace(DeclareWindow());
 
   OpenListFile();
   queue_.clear();
   AddHeading(queue_);
-  window_.open();
-  window_.display();
-  browse_.begin(window_);
+  window().open();
+  window().display();
+  browse_.begin(window(), kListField);
   browse_.set_report_focus_moves(setup_.acts_on_focus_moves);
   browse_begun_ = true;
 
@@ -35,7 +34,7 @@ void RecordList::Run() {
       case platform::kBrowseRowWanted:
         if (file_empty_) {
           file_empty_ = false;
-          if (setup_.change_button != 0) window_.enable(setup_.change_button);
+          if (setup_.change_button != 0) window().enable(setup_.change_button);
         }
         browse_.row_line = FormatRow();
         break;
@@ -56,7 +55,7 @@ void RecordList::Run() {
         break;
     }
   }
-  window_.close();
+  window().close();
 }
 
 void RecordList::OpenListFile() { OpenFileChecked(file()); }
@@ -68,7 +67,7 @@ void RecordList::OnFieldCompleted() {
     if (arriving != field && OnFocusArriving(arriving)) return;
   }
   const platform::KeyCode key = platform::last_key_code();
-  if (field == 1) {
+  if (field == kListField) {
     if (key == platform::kInsKey) {
       if (setup_.adds_records) RunAddForm();
     } else if (key == platform::kEnterKey || key == platform::kMouseDoubleClickKey) {
@@ -83,8 +82,8 @@ void RecordList::OnFieldCompleted() {
     RunChangeForm();
   } else if (field == setup_.help_button) {
     platform::push_key(platform::kHelpKey);
-    if (setup_.help_refocuses_list) window_.select(1);
-    window_.display();
+    if (setup_.help_refocuses_list) window().select(kListField);
+    window().display();
   } else if (field == setup_.exit_button) {
     Leave();
   } else {
@@ -114,14 +113,14 @@ void RecordList::MakeHighlightedRecordCurrent() {
 
 void RecordList::RunFormAndRefocus() {
   RunForm();
-  window_.select(1);
+  window().select(kListField);
   if (platform::interrupt_requested()) Leave();
 }
 
 void RecordList::OnFileEmpty() {
   MarkFileEmpty();
   if (file().records_file() > 0) {
-    if (setup_.add_button != 0) window_.select(setup_.add_button);
+    if (setup_.add_button != 0) window().select(setup_.add_button);
     return;
   }
   if (!setup_.adds_records) return;
@@ -131,15 +130,15 @@ void RecordList::OnFileEmpty() {
   if (file().position_key(setup_.key).empty()) {
     Leave();
   } else {
-    if (setup_.change_button != 0) window_.enable(setup_.change_button);
+    if (setup_.change_button != 0) window().enable(setup_.change_button);
     file_empty_ = false;
   }
 }
 
 void RecordList::MarkFileEmpty() {
   file().clear();
-  window_.display();
-  if (setup_.change_button != 0) window_.disable(setup_.change_button);
+  window().display();
+  if (setup_.change_button != 0) window().disable(setup_.change_button);
   file_empty_ = true;
 }
 

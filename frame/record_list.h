@@ -1,15 +1,16 @@
 // The record list protocol shared by the lists that show a keyed file in a
 // window (monthly data, historical months, what-if months, sayings).
 //
-// Field 1 of the window is the list, filled by the browse engine from the
-// file in the order of one key; the further fields are buttons. The list
-// answers the engine's events: it formats each row, acts on the buttons and
-// on Ins, Enter and double clicks in the list, and handles an empty file.
-// Ins and the Add button clear the record buffer and run the list's form in
-// add mode; Enter, a double click and the Change button run it in change
-// mode on the highlighted record, which is first made the file's current
-// record again (something run from the list, a printout for one, may have
-// walked the file since). After the form the focus is back on the list.
+// Field 1 of the window is the list, bound to queue() and filled by the
+// browse engine from the file in the order of one key; the further fields
+// are buttons. The list answers the engine's events: it formats each row,
+// acts on the buttons and on Ins, Enter and double clicks in the list, and
+// handles an empty file. Ins and the Add button clear the record buffer and
+// run the list's form in add mode; Enter, a double click and the Change
+// button run it in change mode on the highlighted record, which is first
+// made the file's current record again (something run from the list, a
+// printout for one, may have walked the file since). After the form the
+// focus is back on the list.
 //
 // On an empty file the Change button is disabled; when the file holds no
 // record at all the form starts at once to add the first one, and when it
@@ -19,10 +20,11 @@
 // whose first form was cancelled, a subclass's own ending, and an
 // interrupt of the program (SIGINT, SIGTERM, SIGHUP).
 //
-// A list is a subclass that gives its window and settings and overrides the
-// hooks it needs; Run() does the rest.
+// A list is a subclass that declares its window and gives its settings; it
+// overrides the hooks it needs and Run() does the rest.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/browse.h"
@@ -38,9 +40,9 @@ struct RecordListSetup {
   std::size_t row_width = 80;  // characters of a row line
   // Ins in the list adds a record (the historical list has no add).
   bool adds_records = true;
-  // Buttons (0: the list has none).
-  int add_button = 2;
-  int change_button = 3;
+  // Buttons, by the field numbers of the list's window (0: the list has none).
+  int add_button = 0;
+  int change_button = 0;
   int help_button = 0;
   int exit_button = 0;
   // Help also puts the focus back on the list.
@@ -52,7 +54,10 @@ struct RecordListSetup {
 
 class RecordList {
  public:
-  RecordList(const platform::WindowTemplate& window_template, RecordListSetup setup);
+  // Field 1 of every list window is its list.
+  static constexpr int kListField = 1;
+
+  explicit RecordList(RecordListSetup setup);
   virtual ~RecordList() = default;
   RecordList(const RecordList&) = delete;
   RecordList& operator=(const RecordList&) = delete;
@@ -61,10 +66,11 @@ class RecordList {
   void Run();
 
  protected:
+  // The list's window: field 1 the list on queue(), then its buttons; Run()
+  // builds the window from it.
+  virtual platform::WindowTemplate DeclareWindow() = 0;
   // The row line of the record in the buffer (event 1).
   virtual std::string FormatRow() = 0;
-  // Binds the variables of the fields after the list, if any.
-  virtual void BindFields(platform::Window& /*window*/) {}
   // Opens the list's file; by default through OpenFileChecked.
   virtual void OpenListFile();
   // Lines put at the top of the emptied row queue before the list opens (a
@@ -97,7 +103,7 @@ class RecordList {
   void Leave();
   bool leaving() const { return leaving_; }
   bool file_empty() const { return file_empty_; }
-  platform::Window& window() { return window_; }
+  platform::Window& window() { return *window_; }  // from the start of Run()
   platform::KeyedFile& file() { return *setup_.file; }
   platform::MemoryQueue& queue() { return queue_; }
   const RecordListSetup& setup() const { return setup_; }
@@ -107,7 +113,7 @@ class RecordList {
   void RunFormAndRefocus();
 
   RecordListSetup setup_;
-  platform::Window window_;
+  std::optional<platform::Window> window_;
   platform::MemoryQueue queue_;
   platform::BrowseEngine browse_;
   bool browse_begun_ = false;

@@ -5,30 +5,33 @@
 namespace drav {
 namespace {
 
-const platform::WindowTemplate& ProgressTemplate() {
-  static const platform::WindowTemplate t = [] {
-    platform::WindowTemplate w;
-    w.rows = 6;
-    w.columns = 22;
-    w.attr = 0x1F;
-    w.texts.push_back({1, 1, "█" + platform::repeat_text("▀", 20) + "█"});
-    for (int row = 2; row <= 5; ++row) {
-      w.texts.push_back({row, 1, "█"});
-      w.texts.push_back({row, 22, "█"});
-    }
-    w.texts.push_back({6, 1, "█" + platform::repeat_text("▄", 20) + "█"});
-    w.texts.push_back({2, 4, "Generating Report"});
-    w.texts.push_back({4, 5, "Page:"});
-    w.texts.push_back({5, 5, "Line:"});
-    w.fields = {platform::display_field(4, 10, "n6"), platform::display_field(5, 13, "n3")};
-    return w;
-  }();
-  return t;
+// Fields of the progress window, by number.
+struct ProgressField {
+  enum Id : int { kPage = 1, kLine };
+};
+
+platform::WindowTemplate ProgressWindow(int16_t& page, uint8_t& line) {
+  platform::WindowTemplate w;
+  w.rows = 6;
+  w.columns = 22;
+  w.attr = 0x1F;
+  w.texts.push_back({1, 1, "█" + platform::repeat_text("▀", 20) + "█"});
+  for (int row = 2; row <= 5; ++row) {
+    w.texts.push_back({row, 1, "█"});
+    w.texts.push_back({row, 22, "█"});
+  }
+  w.texts.push_back({6, 1, "█" + platform::repeat_text("▄", 20) + "█"});
+  w.texts.push_back({2, 4, "Generating Report"});
+  w.texts.push_back({4, 5, "Page:"});
+  w.texts.push_back({5, 5, "Line:"});
+  w.fields = {platform::display_field(ProgressField::kPage, 4, 10, "n6", page),
+              platform::display_field(ProgressField::kLine, 5, 13, "n3", line)};
+  return w;
 }
 
 }  // namespace
 
-ReportProgressWindow::ReportProgressWindow() : window_(ProgressTemplate()) { window_.bind({page_, line_}); }
+ReportProgressWindow::ReportProgressWindow() : window_(ProgressWindow(page_, line_)) {}
 
 void ReportProgressWindow::Open() {
   window_.open();

@@ -17,9 +17,9 @@ class ReportProgressWindow {
   void Show(int page, int line);
 
  private:
-  platform::Window window_;
-  int16_t page_ = 0;
+  int16_t page_ = 0;  // shown by window_
   uint8_t line_ = 0;
+  platform::Window window_;
 };
 
 }  // namespace drav

@@ -22,8 +22,12 @@ platform::WindowTemplate MakeWarningWindow() {
     t.texts.push_back({row, 53, "█"});
   }
   t.texts.push_back({9, 1, "█" + platform::repeat_text("▄", 51) + "█"});
-  t.fields = {platform::display_field(3, 5, "s45"), platform::display_field(4, 5, "s45"),
-              platform::display_field(5, 5, "s45"), platform::button_field(7, 24, "  &Ok  ")};
+  t.fields = {
+      platform::display_field(WarningField::kLine1, 3, 5, "s45", WarningLines.WarningLine1),
+      platform::display_field(WarningField::kLine2, 4, 5, "s45", WarningLines.WarningLine2),
+      platform::display_field(WarningField::kLine3, 5, 5, "s45", WarningLines.WarningLine3),
+      platform::button_field(WarningField::kOk, 7, 24, "  &Ok  "),
+  };
   return t;
 }
 
@@ -48,7 +52,6 @@ void ShowWarning() {
   CentreLine(WarningLines.WarningLine3);
 
   platform::Window window(WarningWindow());
-  window.bind({WarningLines.WarningLine1, WarningLines.WarningLine2, WarningLines.WarningLine3});
   window.open();
   window.display();
   window.accept();

@@ -6,7 +6,17 @@
 
 namespace drav {
 
-// Fields 1-3 the three lines (display, 45 characters), field 4 the Ok button.
+// Fields of the warning window, by number.
+struct WarningField {
+  enum Id : int {
+    kLine1 = 1,  // the three WarningLines (display, 45 characters)
+    kLine2,
+    kLine3,
+    kOk,
+  };
+};
+
+// Its fields show the WarningLines globals.
 const platform::WindowTemplate& WarningWindow();
 
 }  // namespace drav

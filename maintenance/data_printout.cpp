@@ -36,14 +36,14 @@ bool SelectRange(platform::Window& selection, const std::int32_t& low, const std
     const int field = selection.accept();
     if (platform::interrupt_requested()) return false;
     switch (field) {
-      case kPrintHighField:
+      case PrintSelectionField::kHigh:
         // Back to HIGH, unless HIGH was left by pressing a button (Ok then
         // prints nothing, Cancel leaves).
-        if (high < low && !PressingButton()) selection.select(kPrintHighField);
+        if (high < low && !PressingButton()) selection.select(PrintSelectionField::kHigh);
         break;
-      case kPrintOkField:
+      case PrintSelectionField::kOk:
         return true;
-      case kPrintCancelField:
+      case PrintSelectionField::kCancel:
         return false;
       case 0:
         if (platform::last_key_code() == platform::kEscKey) return false;
@@ -60,8 +60,7 @@ void PrintDataReport() {
   std::int32_t low = 0;
   std::int32_t high = 0;
   const std::string device = ReportDeviceName(PrintDestination.view());
-  platform::Window selection(PrintDataSelectionWindow());
-  selection.bind({low, high});
+  platform::Window selection(PrintDataSelectionWindow(low, high));
   if (!SelectRange(selection, low, high)) return;
   if (!PrinterReadyOrWarn(device, OfflineWording::Listing)) return;
 

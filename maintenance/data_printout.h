@@ -10,12 +10,8 @@
 
 namespace drav {
 
+// The selection window and its fields (PrintSelectionField) are declared in
+// monthly_data_windows.h.
 void PrintDataReport();
-
-// Field numbers of the selection window.
-inline constexpr int kPrintLowField = 1;
-inline constexpr int kPrintHighField = 2;
-inline constexpr int kPrintOkField = 3;
-inline constexpr int kPrintCancelField = 4;
 
 }  // namespace drav

@@ -2,13 +2,6 @@
 
 namespace drav {
 
-LastRealDataValues LastRealData{};
-
-void LastRealDataValues::Clear() {
-  for (platform::Decimal<7, 2>* slot :
-       {&S_P500, &PRIME, &TBILL, &TBOND, &CPI, &UNEMP, &SPDIVM, &SPPEM, &GOLD}) {
-    slot->clear();
-  }
-}
+std::array<platform::Decimal<7, 2>, kIndicatorCount> LastRealData{};
 
 }  // namespace drav

@@ -15,23 +15,12 @@
 // only the leftover of an interrupted new month is removed when the form
 // starts. Cancel, Esc and an interrupt discard a new month.
 //
-// Fields: 1-2 warning lines, 3 action line, 4-10 the seven market values of
-// X (S&P 500, prime, T-bill, T-bond, dividend %, P/E, gold), 11-12 CPI and
-// unemployment of X - 2, 13-31 labels and previous values, 32 Ok, 33
-// Cancel, 34 Help.
+// The window and its fields (MonthlyFormField) are declared in
+// monthly_data_windows.h.
 #pragma once
 
 namespace drav {
 
 void UpdateMonthlyData();
-
-// Field numbers of the form that callers and tests refer to.
-inline constexpr int kMonthlyFormFirstEntry = 4;
-inline constexpr int kMonthlyFormGoldField = 10;
-inline constexpr int kMonthlyFormCpiField = 11;
-inline constexpr int kMonthlyFormUnempField = 12;
-inline constexpr int kMonthlyFormOkField = 32;
-inline constexpr int kMonthlyFormCancelField = 33;
-inline constexpr int kMonthlyFormHelpField = 34;
 
 }  // namespace drav

@@ -15,15 +15,17 @@ namespace {
 
 class MonthlyDataList : public RecordList {
  public:
-  MonthlyDataList() : RecordList(MonthlyDataListWindow(), Setup()) {}
+  MonthlyDataList() : RecordList(Setup()) {}
 
  protected:
+  platform::WindowTemplate DeclareWindow() override { return MonthlyDataListWindow(queue()); }
+
   std::string FormatRow() override { return MonthlyRowLine(Dra); }
 
   void RunForm() override { UpdateMonthlyData(); }
 
   void OnButton(int field) override {
-    if (field != kMonthlyListPrintButton) return;
+    if (field != MonthlyListField::kPrint) return;
     PrintDataReport();
     window().display();
   }
@@ -34,10 +36,10 @@ class MonthlyDataList : public RecordList {
     s.file = &DravData;
     s.key = DraKRNumber;  // newest month first
     s.row_width = kMonthlyRowWidth;
-    s.add_button = kMonthlyListAddButton;
-    s.change_button = kMonthlyListChangeButton;
-    s.help_button = kMonthlyListHelpButton;
-    s.exit_button = kMonthlyListExitButton;
+    s.add_button = MonthlyListField::kAddData;
+    s.change_button = MonthlyListField::kChange;
+    s.help_button = MonthlyListField::kHelp;
+    s.exit_button = MonthlyListField::kExit;
     s.help_refocuses_list = true;
     return s;
   }

@@ -7,13 +7,8 @@
 
 namespace drav {
 
+// Its window and fields (MonthlyListField) are declared in
+// monthly_data_windows.h.
 void BrowseMonthlyData();
-
-// Buttons of the list window.
-inline constexpr int kMonthlyListAddButton = 2;
-inline constexpr int kMonthlyListChangeButton = 3;
-inline constexpr int kMonthlyListPrintButton = 4;
-inline constexpr int kMonthlyListHelpButton = 5;
-inline constexpr int kMonthlyListExitButton = 6;
 
 }  // namespace drav

@@ -1,5 +1,6 @@
 #include "maintenance/monthly_data_store.h"
 
+#include "frame/monthly_indicators.h"
 #include "platform/file_errors.h"
 
 namespace drav {
@@ -31,30 +32,22 @@ void RestoreCurrent(platform::KeyedFile& file, MonthlyRecord& buffer, int32_t re
 
 }  // namespace
 
-platform::Real MarketValue(const MonthlyRecord& month, int index) {
-  switch (index) {
-    case 0: return month.S_P500.value();
-    case 1: return month.PRIME.value();
-    case 2: return month.TBILL.value();
-    case 3: return month.TBOND.value();
-    case 4: return month.SPDIVM.value();
-    case 5: return month.SPPEM.value();
-    default: return month.GOLD.value();
-  }
-}
-
 std::optional<int> FirstZeroMarketValue(const MonthlyRecord& month) {
-  for (int i = 0; i < kMarketValueCount; ++i) {
-    if (platform::real_eq(MarketValue(month, i), 0)) return i;
+  int index = 0;
+  for (const MonthlyIndicator& indicator : kMonthlyIndicators) {
+    if (!indicator.market_value()) continue;
+    if (indicator.field.scaled(month) == 0) return index;
+    ++index;
   }
   return std::nullopt;
 }
 
 bool IsLeftoverMonth(const MonthlyRecord& month) {
-  return month.NUMBER != 0 && month.YEAR == 0 && month.MON.empty() &&
-         month.S_P500.scaled() == 0 && month.PRIME.scaled() == 0 && month.TBILL.scaled() == 0 &&
-         month.TBOND.scaled() == 0 && month.CPI.scaled() == 0 && month.UNEMP.scaled() == 0 &&
-         month.SPDIVM.scaled() == 0 && month.SPPEM.scaled() == 0 && month.GOLD.scaled() == 0;
+  if (month.NUMBER == 0 || month.YEAR != 0 || !month.MON.empty()) return false;
+  for (const MonthlyIndicator& indicator : kMonthlyIndicators) {
+    if (indicator.field.scaled(month) != 0) return false;
+  }
+  return true;
 }
 
 PreviousMonths ReadPreviousMonths(platform::KeyedFile& file, MonthlyRecord& buffer) {

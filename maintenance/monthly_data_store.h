@@ -12,16 +12,12 @@
 
 #include "frame/records.h"
 #include "platform/keyed_file.h"
-#include "platform/real.h"
 
 namespace drav {
 
-// The seven market values of a month in screen order: S&P 500, prime,
-// T-bill, T-bond, dividend %, P/E, gold.
-inline constexpr int kMarketValueCount = 7;
-platform::Real MarketValue(const MonthlyRecord& month, int index);
-
-// Index (screen order) of the first market value that is 0, if any.
+// Index of the first market value that is 0, if any, counted among the
+// seven market values in screen order (S&P 500, prime, T-bill, T-bond,
+// dividend %, P/E, gold; see frame/monthly_indicators.h).
 std::optional<int> FirstZeroMarketValue(const MonthlyRecord& month);
 
 // What an interrupted new month looks like: numbered, but year 0, a blank

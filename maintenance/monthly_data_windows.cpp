@@ -1,15 +1,32 @@
 #include "maintenance/monthly_data_windows.h"
 
+#include <functional>
 #include <string>
+
+#include "maintenance/maintenance_globals.h"
+#include "platform/picture.h"
 
 namespace drav {
 
 using platform::alt_key;
 using platform::button_field;
+using platform::computed_field;
 using platform::display_field;
 using platform::entry_field;
 using platform::list_field;
 using platform::repeat_text;
+using F = MonthlyFormField;
+
+static_assert([] {
+  for (std::size_t i = 0; i < kMonthlyFormLines.size(); ++i) {
+    const MonthlyFormLine& line = kMonthlyFormLines[i];
+    if (line.entry != F::kSp500 + static_cast<int>(i)) return false;  // fields 4..12
+    const bool market_value = kMonthlyIndicators[line.indicator].market_value();
+    if (market_value != (i < kMarketValueCount)) return false;
+    if (i > 0 && market_value && line.indicator < kMonthlyFormLines[i - 1].indicator) return false;
+  }
+  return true;
+}(), "the form's entries: fields 4..12, the market values first in record order");
 
 namespace {
 
@@ -26,7 +43,37 @@ std::string ListRule(std::string_view joint) {
   return rule;
 }
 
-platform::WindowTemplate MakeListWindow() {
+// A previous value in `width` characters with two places; a value too wide
+// for them keeps its whole digits and gives up places (123.45 in 5 shows as
+// "123.5"), so it is never shown as "#####".
+std::string PreviousValueText(platform::Real value, int width) {
+  for (int places = 2; places >= 0; --places) {
+    std::string picture = "N" + std::to_string(width);
+    if (places > 0) picture += "." + std::to_string(places);
+    std::string text = platform::format_number(value, picture);
+    if (text.find('#') == std::string::npos) return text;
+  }
+  return std::string(static_cast<std::size_t>(width), '#');
+}
+
+// A month label of LagLabels, read when it is drawn.
+std::function<std::string()> LabelOf(const std::string_view& label) {
+  return [view = &label] { return std::string(*view); };
+}
+
+// "S & P 500 Close" as a window text, where "&&" shows as "&".
+std::string LabelText(std::string_view name) {
+  std::string text;
+  for (char c : name) {
+    text += c;
+    if (c == '&') text += '&';
+  }
+  return text;
+}
+
+}  // namespace
+
+platform::WindowTemplate MonthlyDataListWindow(platform::MemoryQueue& rows) {
   platform::WindowTemplate t;
   t.rows = 25;
   t.columns = 80;
@@ -42,17 +89,17 @@ platform::WindowTemplate MakeListWindow() {
       {21, 1, ListRule("┴")},
   };
   t.fields = {
-      list_field(4, 1, 17, 80),
-      button_field(22, 9, "  &Add Data |", alt_key('A')),
-      button_field(22, 23, "  &Change  |", alt_key('C')),
-      button_field(22, 37, "  &Print  |", alt_key('P')),
-      button_field(22, 50, "  &Help   |", alt_key('H')),
-      button_field(22, 63, "  E&xit  |", platform::kEscKey),
+      list_field(MonthlyListField::kList, 4, 1, 17, 80, rows),
+      button_field(MonthlyListField::kAddData, 22, 9, "  &Add Data |", alt_key('A')),
+      button_field(MonthlyListField::kChange, 22, 23, "  &Change  |", alt_key('C')),
+      button_field(MonthlyListField::kPrint, 22, 37, "  &Print  |", alt_key('P')),
+      button_field(MonthlyListField::kHelp, 22, 50, "  &Help   |", alt_key('H')),
+      button_field(MonthlyListField::kExit, 22, 63, "  E&xit  |", platform::kEscKey),
   };
   return t;
 }
 
-platform::WindowTemplate MakeFormWindow() {
+platform::WindowTemplate MonthlyDataFormWindow(std::string& action_line, MonthlyFormShown& shown) {
   platform::WindowTemplate t;
   t.rows = 25;
   t.columns = 80;
@@ -62,59 +109,59 @@ platform::WindowTemplate MakeFormWindow() {
   const char* heading = "ENTERING DATA FOR: Record# Month  Year      Previous Data";
   t.texts = {
       {3, 5, heading},
-      {5, 5, "S && P 500 Close"},
-      {6, 5, "Prime Rate"},
-      {7, 5, "90 Day Treasury Bill Rate"},
-      {8, 5, "30 Year Treasury Bond Rate"},
-      {9, 5, "S && P 500 Dividend Percentage"},
-      {10, 5, "S && P 500 P/E Ratio"},
-      {11, 5, "Gold"},
       {12, 1, repeat_text("▄", 80)},
       {13, 13, "NOTE! CPI AND UNEMPLOYMENT LAG CURRENT DATA BY 2 MONTHS"},
       {15, 5, heading},
-      {17, 5, "Consumer Price Index"},
-      {18, 5, "Percentage Unemployment"},
   };
+  LagLabels& labels = shown.labels;
   t.fields = {
-      display_field(20, 16, "S50"),  // 1 first warning line
-      display_field(21, 16, "S50"),  // 2 second warning line
-      display_field(1, 16, "S50"),   // 3 action line
-      entry_field(5, 34, "n7.2"),    // 4 S&P 500
-      entry_field(6, 35, "n6.2"),    // 5 prime
-      entry_field(7, 35, "n6.2"),    // 6 T-bill
-      entry_field(8, 35, "n6.2"),    // 7 T-bond
-      entry_field(9, 35, "n6.2"),    // 8 dividend %
-      entry_field(10, 35, "n6.2"),   // 9 P/E
-      entry_field(11, 34, "n7.2"),   // 10 gold
-      entry_field(17, 35, "n6.2"),   // 11 CPI of X - 2
-      entry_field(18, 35, "n6.2"),   // 12 unemployment of X - 2
-      display_field(16, 52, "s3"),   // 13 name of X - 3
-      display_field(16, 57, "n_4"),  // 14 year of X - 3
-      display_field(6, 54, "s5"),    // 15 X - 1 prime
-      display_field(7, 54, "s5"),    // 16 X - 1 T-bill
-      display_field(8, 54, "s5"),    // 17 X - 1 T-bond
-      display_field(9, 54, "s5"),    // 18 X - 1 dividend %
-      display_field(10, 54, "s5"),   // 19 X - 1 P/E
-      display_field(11, 52, "s7"),   // 20 X - 1 gold
-      display_field(4, 52, "s3"),    // 21 name of X - 1
-      display_field(4, 57, "n_4"),   // 22 year of X - 1
-      display_field(17, 53, "s6"),   // 23 X - 3 CPI
-      display_field(18, 54, "s5"),   // 24 X - 3 unemployment
-      display_field(16, 24, "n_4"),  // 25 number shown for X - 2
-      display_field(16, 34, "s3"),   // 26 name of X - 2
-      display_field(16, 39, "n4"),   // 27 year of X - 2
-      display_field(4, 24, "n_4"),   // 28 number of X
-      display_field(4, 34, "s3"),    // 29 name of X
-      display_field(4, 39, "n4"),    // 30 year of X
-      display_field(5, 52, "s7"),    // 31 X - 1 S&P 500
-      button_field(23, 22, "  &Ok  |", alt_key('O')),
-      button_field(23, 36, " &Cancel ", alt_key('C')),
-      button_field(23, 51, "  &Help ", alt_key('H')),
+      display_field(F::kWarning1, 20, 16, "S50", shown.warning1),
+      display_field(F::kWarning2, 21, 16, "S50", shown.warning2),
+      display_field(F::kActionLine, 1, 16, "S50", action_line),
+      computed_field(F::kNameX3, 16, 52, "s3", LabelOf(labels.name_x3)),
+      display_field(F::kYearX3, 16, 57, "n_4", labels.year_x3),
+      computed_field(F::kNameX1, 4, 52, "s3", LabelOf(labels.name_x1)),
+      display_field(F::kYearX1, 4, 57, "n_4", labels.year_x1),
+      display_field(F::kNumberX2, 16, 24, "n_4", labels.number_x2),
+      computed_field(F::kNameX2, 16, 34, "s3", LabelOf(labels.name_x2)),
+      display_field(F::kYearX2, 16, 39, "n4", labels.year_x2),
+      display_field(F::kNumberX, 4, 24, "n_4", labels.number_x),
+      computed_field(F::kNameX, 4, 34, "s3", LabelOf(labels.name_x)),
+      display_field(F::kYearX, 4, 39, "n4", labels.year_x),
+      button_field(F::kOk, 23, 22, "  &Ok  |", alt_key('O')),
+      button_field(F::kCancel, 23, 36, " &Cancel ", alt_key('C')),
+      button_field(F::kHelp, 23, 51, "  &Help ", alt_key('H')),
   };
+  // Each indicator's line: its label, its entry (X's market value in Dra, or
+  // X - 2's CPI or unemployment in LastRealData) and its previous value
+  // (X - 1's in LastRealData, or X - 3's).
+  for (const MonthlyFormLine& line : kMonthlyFormLines) {
+    const MonthlyIndicator& indicator = kMonthlyIndicators[line.indicator];
+    const int width = indicator.previous_width;
+    const std::string previous_picture = "s" + std::to_string(width);
+    t.texts.push_back({line.row, 5, LabelText(indicator.name)});
+    if (indicator.market_value()) {
+      t.fields.push_back(entry_field(line.entry, line.row, line.column, indicator.entry_picture,
+                                     indicator.field.var(Dra)));
+      t.fields.push_back(computed_field(
+          line.previous, line.row, line.previous_column, previous_picture,
+          [id = indicator.id, width] {
+            return PreviousValueText(LastRealData[id].value(), width);
+          }));
+    } else {
+      t.fields.push_back(entry_field(line.entry, line.row, line.column, indicator.entry_picture,
+                                     LastRealData[indicator.id]));
+      t.fields.push_back(computed_field(
+          line.previous, line.row, line.previous_column, previous_picture,
+          [field = indicator.field, &x3 = shown.x3, width] {
+            return PreviousValueText(field.value(x3), width);
+          }));
+    }
+  }
   return t;
 }
 
-platform::WindowTemplate MakeSelectionWindow() {
+platform::WindowTemplate PrintDataSelectionWindow(std::int32_t& low, std::int32_t& high) {
   platform::WindowTemplate t;
   t.rows = 14;
   t.columns = 43;
@@ -128,29 +175,12 @@ platform::WindowTemplate MakeSelectionWindow() {
   t.texts.push_back({6, 7, "Enter LOW record Number :"});
   t.texts.push_back({8, 7, "Enter HIGH record Number:"});
   t.fields = {
-      entry_field(6, 33, "N_4"),
-      entry_field(8, 33, "N_4"),
-      button_field(12, 8, " &Ok  ", alt_key('O')),
-      button_field(12, 25, "  &Cancel  ", alt_key('C')),
+      entry_field(PrintSelectionField::kLow, 6, 33, "N_4", low),
+      entry_field(PrintSelectionField::kHigh, 8, 33, "N_4", high),
+      button_field(PrintSelectionField::kOk, 12, 8, " &Ok  ", alt_key('O')),
+      button_field(PrintSelectionField::kCancel, 12, 25, "  &Cancel  ", alt_key('C')),
   };
   return t;
-}
-
-}  // namespace
-
-const platform::WindowTemplate& MonthlyDataListWindow() {
-  static const platform::WindowTemplate window = MakeListWindow();
-  return window;
-}
-
-const platform::WindowTemplate& MonthlyDataFormWindow() {
-  static const platform::WindowTemplate window = MakeFormWindow();
-  return window;
-}
-
-const platform::WindowTemplate& PrintDataSelectionWindow() {
-  static const platform::WindowTemplate window = MakeSelectionWindow();
-  return window;
 }
 
 }  // namespace drav

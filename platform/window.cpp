@@ -57,24 +57,36 @@ bool is_movement_key(KeyCode k) {
 
 }  // namespace
 
-FieldLayout entry_field(int row, int column, std::string picture, uint8_t attr) {
-  FieldLayout f;
+WindowField entry_field(int id, int row, int column, std::string picture, FieldVar var,
+                        uint8_t attr) {
+  WindowField f;
+  f.id = id;
   f.kind = FieldKind::kEntry;
   f.row = row;
   f.column = column;
   f.picture = std::move(picture);
   f.attr = attr;
+  f.var = var;
   return f;
 }
 
-FieldLayout display_field(int row, int column, std::string picture, uint8_t attr) {
-  FieldLayout f = entry_field(row, column, std::move(picture), attr);
+WindowField display_field(int id, int row, int column, std::string picture, FieldVar var,
+                          uint8_t attr) {
+  WindowField f = entry_field(id, row, column, std::move(picture), var, attr);
   f.kind = FieldKind::kDisplay;
   return f;
 }
 
-FieldLayout button_field(int row, int column, std::string caption, KeyCode key) {
-  FieldLayout f;
+WindowField computed_field(int id, int row, int column, std::string picture,
+                           std::function<std::string()> text, uint8_t attr) {
+  WindowField f = display_field(id, row, column, std::move(picture), FieldVar(), attr);
+  f.text = std::move(text);
+  return f;
+}
+
+WindowField button_field(int id, int row, int column, std::string caption, KeyCode key) {
+  WindowField f;
+  f.id = id;
   f.kind = FieldKind::kButton;
   f.row = row;
   f.column = column;
@@ -83,24 +95,28 @@ FieldLayout button_field(int row, int column, std::string caption, KeyCode key) 
   return f;
 }
 
-FieldLayout radio_field(std::vector<RadioOption> options) {
-  FieldLayout f;
+WindowField radio_field(int id, FieldVar var, std::vector<RadioOption> options) {
+  WindowField f;
+  f.id = id;
   f.kind = FieldKind::kRadio;
   if (!options.empty()) {
     f.row = options.front().row;
     f.column = options.front().column;
   }
   f.options = std::move(options);
+  f.var = var;
   return f;
 }
 
-FieldLayout list_field(int row, int column, int rows, int width) {
-  FieldLayout f;
+WindowField list_field(int id, int row, int column, int rows, int width, MemoryQueue& queue) {
+  WindowField f;
+  f.id = id;
   f.kind = FieldKind::kList;
   f.row = row;
   f.column = column;
   f.rows = rows;
   f.width = width;
+  f.var = FieldVar(queue);
   return f;
 }
 
@@ -110,27 +126,48 @@ std::string repeat_text(std::string_view glyph, int n) {
   return s;
 }
 
-Window::Window(const WindowTemplate& t) : template_(t) {
-  for (const FieldLayout& layout : template_.fields) {
-    Field f;
-    f.layout = layout;
-    switch (layout.kind) {
+Window::Window(WindowTemplate t) : template_(std::move(t)) {
+  const int count = static_cast<int>(template_.fields.size());
+  fields_.resize(template_.fields.size());
+  std::vector<bool> declared(template_.fields.size(), false);
+  for (WindowField& decl : template_.fields) {
+    const std::string name = "window field " + std::to_string(decl.id);
+    if (decl.id < 1 || decl.id > count) {
+      throw std::invalid_argument(name + " is outside 1.." + std::to_string(count) +
+                                  ": a field number is missing");
+    }
+    if (declared[decl.id - 1]) throw std::invalid_argument(name + " is declared twice");
+    declared[decl.id - 1] = true;
+    Field& f = fields_[decl.id - 1];
+    switch (decl.kind) {
       case FieldKind::kEntry:
       case FieldKind::kDisplay:
-        f.picture = parse_picture(layout.picture);
-        if (!f.picture) throw std::invalid_argument("not a picture: " + layout.picture);
+        if (decl.kind == FieldKind::kEntry && !decl.var.bound()) {
+          throw std::invalid_argument(name + " (entry) has no variable");
+        }
+        if (decl.kind == FieldKind::kDisplay && !decl.var.bound() && !decl.text) {
+          throw std::invalid_argument(name + " (display) has neither a variable nor a text");
+        }
+        f.picture = parse_picture(decl.picture);
+        if (!f.picture) throw std::invalid_argument(name + ": not a picture: " + decl.picture);
         f.width = f.picture->width;
         break;
       case FieldKind::kButton:
-        f.width = static_cast<int>(strip_ampersands(layout.caption, true, nullptr).size());
+        f.width = static_cast<int>(strip_ampersands(decl.caption, true, nullptr).size());
         break;
-      case FieldKind::kList: f.width = layout.width; break;
-      case FieldKind::kRadio: break;
+      case FieldKind::kList:
+        if (!decl.var.queue()) throw std::invalid_argument(name + " (list) has no queue");
+        f.width = decl.width;
+        break;
+      case FieldKind::kRadio:
+        if (!decl.var.bound()) throw std::invalid_argument(name + " (radio) has no variable");
+        break;
     }
-    fields_.push_back(std::move(f));
+    f.decl = std::move(decl);
   }
-  top_ = t.row > 0 ? t.row : (kScreenRows - t.rows) / 2 + 1;
-  left_ = t.column > 0 ? t.column : (kScreenColumns - t.columns) / 2 + 1;
+  template_.fields.clear();  // moved into fields_
+  top_ = template_.row > 0 ? template_.row : (kScreenRows - template_.rows) / 2 + 1;
+  left_ = template_.column > 0 ? template_.column : (kScreenColumns - template_.columns) / 2 + 1;
   if (top_ < 1) top_ = 1;
   if (left_ < 1) left_ = 1;
 }
@@ -138,17 +175,6 @@ Window::Window(const WindowTemplate& t) : template_(t) {
 Window::~Window() {
   if (open_ && has_session()) close();
 }
-
-void Window::bind(std::initializer_list<FieldVar> vars) {
-  auto it = vars.begin();
-  for (Field& f : fields_) {
-    if (it == vars.end()) break;
-    if (f.layout.kind == FieldKind::kButton) continue;
-    f.var = *it++;
-  }
-}
-
-void Window::bind_field(int n, FieldVar var) { field(n).var = var; }
 
 void Window::open() {
   if (open_) return;
@@ -226,7 +252,7 @@ bool Window::enabled(int n) const { return n >= 1 && n <= field_count() && field
 bool Window::can_focus(int n) const {
   if (n < 1 || n > field_count()) return false;
   const Field& f = field(n);
-  return f.enabled && f.layout.kind != FieldKind::kDisplay;
+  return f.enabled && f.decl.kind != FieldKind::kDisplay;
 }
 
 int Window::next_focusable(int from, int step) const {
@@ -289,7 +315,7 @@ int Window::accept() {
     armed_ = 0;
     if (button == focus_ && can_focus(button)) return finish(button);
   }
-  if (can_focus(focus_) && field(focus_).layout.kind == FieldKind::kEntry && edit_field_ != focus_) {
+  if (can_focus(focus_) && field(focus_).decl.kind == FieldKind::kEntry && edit_field_ != focus_) {
     start_edit(focus_);
   }
   for (;;) {
@@ -305,7 +331,7 @@ int Window::accept() {
         result = 0;
         for (int n = 1; n <= field_count(); ++n) {
           const Field& f = field(n);
-          if (f.layout.kind == FieldKind::kButton && f.enabled && f.layout.key == kEscKey) {
+          if (f.decl.kind == FieldKind::kButton && f.enabled && f.decl.key == kEscKey) {
             result = n;
             break;
           }
@@ -351,8 +377,8 @@ std::optional<int> Window::handle_key(KeyCode key) {
   // A button's own key or its hot letter.
   for (int n = 1; n <= field_count(); ++n) {
     const Field& f = field(n);
-    if (f.layout.kind != FieldKind::kButton || !f.enabled) continue;
-    if ((f.layout.key != kNoKey && f.layout.key == key) || hot_key(f.layout.caption) == key) {
+    if (f.decl.kind != FieldKind::kButton || !f.enabled) continue;
+    if ((f.decl.key != kNoKey && f.decl.key == key) || hot_key(f.decl.caption) == key) {
       return press_button(n, key != kEscKey);
     }
   }
@@ -363,7 +389,7 @@ std::optional<int> Window::handle_key(KeyCode key) {
   if (!can_focus(focus_)) return std::nullopt;  // nothing here can take a key
   const Field& f = field(focus_);
   const int here = focus_;
-  switch (f.layout.kind) {
+  switch (f.decl.kind) {
     case FieldKind::kEntry: {
       int step = 0;
       if (key == kEnterKey || key == kTabKey || key == kDownKey || key == kCtrlEnterKey) step = 1;
@@ -408,17 +434,17 @@ std::optional<int> Window::step_focus(int step) {
 
 std::optional<int> Window::radio_step(int n, int step) {
   Field& f = field(n);
-  const int count = static_cast<int>(f.layout.options.size());
+  const int count = static_cast<int>(f.decl.options.size());
   if (count == 0) return std::nullopt;
-  const std::string value = f.var.text();
+  const std::string value = f.decl.var.text();
   int chosen = -1;
   for (int i = 0; i < count; ++i) {
-    if (trim_right(f.layout.options[i].value) == trim_right(value)) chosen = i;
+    if (trim_right(f.decl.options[i].value) == trim_right(value)) chosen = i;
   }
   int next;
   if (chosen < 0) next = step < 0 ? count - 1 : 0;
   else next = ((chosen + step) % count + count) % count;
-  f.var.set_text(f.layout.options[next].value);
+  f.decl.var.set_text(f.decl.options[next].value);
   draw_field(n);
   return n;
 }
@@ -430,9 +456,9 @@ std::optional<int> Window::list_key(int n, KeyCode key) {
   }
   if (!is_movement_key(key)) return 0;  // a key the list has no use for ends the turn
   if (f.owner_scrolls) return n;
-  MemoryQueue* q = f.var.queue();
+  MemoryQueue* q = f.decl.var.queue();
   const int count = q ? static_cast<int>(q->count()) : 0;
-  const int rows = f.layout.rows;
+  const int rows = f.decl.rows;
   int cur = f.current;
   switch (key) {
     case kUpKey: cur -= 1; break;
@@ -462,14 +488,14 @@ void Window::entry_key(KeyCode key) {
 }
 
 void Window::start_edit(int n) {
-  editor_ = EntryEditor(*field(n).picture, field(n).var);
+  editor_ = EntryEditor(*field(n).picture, field(n).decl.var);
   edit_field_ = n;
 }
 
 bool Window::commit_edit() {
   if (!edit_field_) return true;
   const int n = edit_field_;
-  if (!editor_.commit(field(n).var)) return false;
+  if (!editor_.commit(field(n).decl.var)) return false;
   edit_field_ = 0;
   draw_field(n);
   return true;
@@ -484,17 +510,17 @@ void Window::drop_edit() {
 int Window::field_at(int row, int column) const {
   for (int n = 1; n <= field_count(); ++n) {
     const Field& f = field(n);
-    if (f.layout.kind == FieldKind::kRadio) {
-      for (const RadioOption& o : f.layout.options) {
+    if (f.decl.kind == FieldKind::kRadio) {
+      for (const RadioOption& o : f.decl.options) {
         const int r = top_ + o.row - 1;
         const int c = left_ + o.column - 1;
         if (row == r && column >= c - 1 && column < c + static_cast<int>(text_width(o.text))) return n;
       }
       continue;
     }
-    const int r = top_ + f.layout.row - 1;
-    const int c = left_ + f.layout.column - 1;
-    const int rows = f.layout.kind == FieldKind::kList ? f.layout.rows : 1;
+    const int r = top_ + f.decl.row - 1;
+    const int c = left_ + f.decl.column - 1;
+    const int rows = f.decl.kind == FieldKind::kList ? f.decl.rows : 1;
     if (row >= r && row < r + rows && column >= c && column < c + f.width) return n;
   }
   return 0;
@@ -505,9 +531,9 @@ std::optional<int> Window::handle_click(const InputEvent& e) {
   const int n = field_at(e.row, e.column);
   if (n == 0 || !can_focus(n)) return std::nullopt;
   Field& f = field(n);
-  if (e.double_click && f.layout.kind != FieldKind::kList) return std::nullopt;
+  if (e.double_click && f.decl.kind != FieldKind::kList) return std::nullopt;
   s.last_key = e.double_click ? kMouseDoubleClickKey : kMouseClickKey;
-  switch (f.layout.kind) {
+  switch (f.decl.kind) {
     case FieldKind::kButton: return press_button(n, true);
     case FieldKind::kEntry: {
       if (n == focus_) return std::nullopt;
@@ -525,11 +551,11 @@ std::optional<int> Window::handle_click(const InputEvent& e) {
     }
     case FieldKind::kRadio: {
       if (edit_field_ && !commit_edit()) return std::nullopt;
-      for (const RadioOption& o : f.layout.options) {
+      for (const RadioOption& o : f.decl.options) {
         const int r = top_ + o.row - 1;
         const int c = left_ + o.column - 1;
         if (e.row == r && e.column >= c - 1 && e.column < c + static_cast<int>(text_width(o.text))) {
-          f.var.set_text(o.value);
+          f.decl.var.set_text(o.value);
         }
       }
       move_focus(n);
@@ -539,8 +565,8 @@ std::optional<int> Window::handle_click(const InputEvent& e) {
     case FieldKind::kList: {
       if (edit_field_ && !commit_edit()) return std::nullopt;
       move_focus(n);
-      const int row_index = f.top + (e.row - (top_ + f.layout.row - 1));
-      MemoryQueue* q = f.var.queue();
+      const int row_index = f.top + (e.row - (top_ + f.decl.row - 1));
+      MemoryQueue* q = f.decl.var.queue();
       if (!f.owner_scrolls && (!q || row_index >= static_cast<int>(q->count()))) {
         return std::nullopt;
       }
@@ -555,17 +581,17 @@ std::optional<int> Window::handle_click(const InputEvent& e) {
 
 int Window::list_current(int n) const { return field(n).current; }
 int Window::list_top(int n) const { return field(n).top; }
-int Window::list_rows(int n) const { return field(n).layout.rows; }
+int Window::list_rows(int n) const { return field(n).decl.rows; }
 
 void Window::set_list_current(int n, int index) {
   Field& f = field(n);
-  MemoryQueue* q = f.var.queue();
+  MemoryQueue* q = f.decl.var.queue();
   const int count = q ? static_cast<int>(q->count()) : 0;
   if (index >= count) index = count - 1;
   if (index < 0) index = 0;
   f.current = index;
   if (f.current < f.top) f.top = f.current;
-  if (f.current >= f.top + f.layout.rows) f.top = f.current - f.layout.rows + 1;
+  if (f.current >= f.top + f.decl.rows) f.top = f.current - f.decl.rows + 1;
   if (open_) draw_field(n);
 }
 
@@ -579,28 +605,28 @@ void Window::set_list_owner_scrolls(int n, bool owner_scrolls) { field(n).owner_
 
 std::string Window::field_text(const Field& f) const {
   const Picture& p = *f.picture;
-  if (f.var.kind() == FieldVar::Kind::kText && p.kind != PictureKind::date &&
+  if (f.decl.text) return format_text(f.decl.text(), p);
+  if (f.decl.var.kind() == FieldVar::Kind::kText && p.kind != PictureKind::date &&
       p.kind != PictureKind::time) {
-    return format_text(f.var.text(), p);
+    return format_text(f.decl.var.text(), p);
   }
-  if (!f.var.bound()) return std::string(static_cast<std::size_t>(p.width), ' ');
   if (p.kind == PictureKind::text || p.kind == PictureKind::pattern) {
-    return format_text(f.var.text(), p);
+    return format_text(f.decl.var.text(), p);
   }
-  return format_number(f.var.number(), p);
+  return format_number(f.decl.var.number(), p);
 }
 
 uint8_t Window::attr_for(const Field& f, bool focused) const {
-  switch (f.layout.kind) {
-    case FieldKind::kDisplay: return f.layout.attr ? f.layout.attr : template_.attr;
+  switch (f.decl.kind) {
+    case FieldKind::kDisplay: return f.decl.attr ? f.decl.attr : template_.attr;
     case FieldKind::kEntry:
     case FieldKind::kButton:
       if (!f.enabled) return kDisabledAttr;
       if (focused) return kFocusAttr;
-      return f.layout.attr ? f.layout.attr : (f.layout.kind == FieldKind::kEntry ? kEntryAttr : kButtonAttr);
+      return f.decl.attr ? f.decl.attr : (f.decl.kind == FieldKind::kEntry ? kEntryAttr : kButtonAttr);
     case FieldKind::kRadio:
     case FieldKind::kList:
-      return f.layout.attr ? f.layout.attr : template_.attr;
+      return f.decl.attr ? f.decl.attr : template_.attr;
   }
   return template_.attr;
 }
@@ -611,9 +637,9 @@ void Window::draw_field(int n) {
   const Field& f = field(n);
   const bool focused = n == focus_;
   const uint8_t attr = attr_for(f, focused);
-  const int row = top_ + f.layout.row - 1;
-  const int col = left_ + f.layout.column - 1;
-  switch (f.layout.kind) {
+  const int row = top_ + f.decl.row - 1;
+  const int col = left_ + f.decl.column - 1;
+  switch (f.decl.kind) {
     case FieldKind::kEntry:
     case FieldKind::kDisplay: {
       std::string text;
@@ -629,7 +655,7 @@ void Window::draw_field(int n) {
     }
     case FieldKind::kButton: {
       std::vector<int> marked;
-      std::u32string shown = strip_ampersands(f.layout.caption, true, &marked);
+      std::u32string shown = strip_ampersands(f.decl.caption, true, &marked);
       b.write(row, col, shown, attr);
       if (f.enabled) {
         for (int i : marked) {
@@ -639,9 +665,9 @@ void Window::draw_field(int n) {
       break;
     }
     case FieldKind::kRadio: {
-      const std::string value(trim_right(f.var.text()));
-      for (const RadioOption& o : f.layout.options) {
-        const bool chosen = std::string(trim_right(o.value)) == value && f.var.bound();
+      const std::string value(trim_right(f.decl.var.text()));
+      for (const RadioOption& o : f.decl.options) {
+        const bool chosen = std::string(trim_right(o.value)) == value;
         const int r = top_ + o.row - 1;
         const int c = left_ + o.column - 1;
         const uint8_t a = !f.enabled ? kDisabledAttr : chosen ? (focused ? kFocusAttr : kEntryAttr) : attr;
@@ -651,9 +677,9 @@ void Window::draw_field(int n) {
       break;
     }
     case FieldKind::kList: {
-      MemoryQueue* q = f.var.queue();
+      MemoryQueue* q = f.decl.var.queue();
       const int count = q ? static_cast<int>(q->count()) : 0;
-      for (int i = 0; i < f.layout.rows; ++i) {
+      for (int i = 0; i < f.decl.rows; ++i) {
         const int index = f.top + i;
         std::u32string cells;
         if (index < count) cells = decode_text(q->line(static_cast<std::size_t>(index)));
@@ -673,7 +699,7 @@ void Window::place_cursor() {
     const Field& f = field(edit_field_);
     int offset = static_cast<int>(editor_.cursor());
     if (offset >= f.width) offset = f.width - 1;
-    b.set_cursor(top_ + f.layout.row - 1, left_ + f.layout.column - 1 + offset, true);
+    b.set_cursor(top_ + f.decl.row - 1, left_ + f.decl.column - 1 + offset, true);
   } else {
     b.set_cursor(1, 1, false);
   }

@@ -1,25 +1,38 @@
 // Windows: templates declared in code as data, their instances, and the
 // accept turn that lets the user work in them.
 //
-// A screen procedure does what the runtime expects of it:
+// A screen declares its window once: the texts, and each field with its
+// number, kind, position and what it shows or edits. The program names the
+// fields by an enum whose values are their numbers:
 //
-//   static const WindowTemplate kAddress = {
-//       .rows = 17, .columns = 80, .attr = 0x1F, .help_id = "Address",
-//       .texts = {{3, 6, "Where the customer lives, ..."}},
-//       .fields = {entry_field(8, 40, "s30"), ..., button_field(14, 5, " &Ok |", alt_key('O'))}};
-//   Window w(kAddress);
-//   w.bind({customer.name, customer.street, customer.city, customer.zip});
+//   // Fields of the address form, by number.
+//   struct AddressField {
+//     enum Id : int { kName = 1, kCity, kOk, kCancel };
+//   };
+//
+//   WindowTemplate AddressWindow(Customer& c) {
+//     WindowTemplate t;
+//     t.rows = 14;
+//     t.columns = 43;
+//     t.texts = {{6, 7, "Name:"}, {8, 7, "City:"}};
+//     t.fields = {entry_field(AddressField::kName, 6, 13, "s30", c.name), ...,
+//                 button_field(AddressField::kCancel, 12, 25, "  &Cancel  ", alt_key('C'))};
+//     return t;
+//   }
+//
+//   Window w(AddressWindow(customer));  // customer outlives w
 //   w.open();
 //   w.display();
 //   for (;;) {
-//     if (w.focus_field() == 1) ...;     // before the turn: focus arriving
-//     switch (w.accept()) { case 5: ...; }
+//     if (w.focus_field() == AddressField::kCity) ...;  // before the turn: focus arriving
+//     switch (w.accept()) { case AddressField::kOk: ...; }
 //   }
 //
 // Positions inside a template are 1-based within the window; a window is
 // placed at (row, column) of the screen, or centred when they are 0.
 //
-// Fields are numbered 1.. in template order. Kinds:
+// Fields are numbered 1..n by their ids (the order they are written in does
+// not matter). Kinds:
 //  - entry: shows its variable in its picture and takes typing. Typing keeps
 //    the value within the picture: a keystroke that would make a number the
 //    picture cannot hold (too many whole digits or decimals, a sign where
@@ -31,7 +44,8 @@
 //    button's key or a click elsewhere. A value its variable cannot hold is
 //    refused (beep; the focus stays). Esc drops the typing, also when it is
 //    the key of a button.
-//  - display: shows its variable; never takes the focus.
+//  - display: shows its variable, or the text its callback computes at each
+//    draw; never takes the focus.
 //  - button: a caption whose "&" marks the hot letter ("&&" is an "&");
 //    Alt+hot letter and the optional bound key press it, as do Enter or
 //    Space on it and a click on it.
@@ -62,12 +76,12 @@
 //  - Disabled fields and display fields pass the focus on to the next field
 //    that can take it; selecting one moves the focus past it.
 //  - F1 shows the help topic of the window (help.h) and the turn goes on.
-//  - Display of the bound variables happens at open() and display(); the
+//  - Display of the variables happens at open() and display(); the
 //    turn redraws only the fields whose focus it changes. The screen is
 //    shown when a turn waits for input and by display().
 #pragma once
 
-#include <initializer_list>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -76,6 +90,7 @@
 #include "platform/entry_editor.h"
 #include "platform/field_binding.h"
 #include "platform/keys.h"
+#include "platform/memory_queue.h"
 #include "platform/picture.h"
 #include "platform/screen_cells.h"
 
@@ -89,7 +104,11 @@ struct RadioOption {
   std::string value;        // stored into the variable when chosen
 };
 
-struct FieldLayout {
+// One field of a window: its number, kind and place, and what it shows or
+// edits. Built by the factories below, each of which takes what its kind
+// needs.
+struct WindowField {
+  int id = 0;  // the field's number in its window: 1..n, each once
   FieldKind kind = FieldKind::kDisplay;
   int row = 1, column = 1;
   std::string picture;               // entry, display
@@ -98,13 +117,20 @@ struct FieldLayout {
   std::vector<RadioOption> options;  // radio
   int rows = 0, width = 0;           // list: visible rows and their width
   uint8_t attr = 0;                  // 0: the window's colours
+  FieldVar var;                      // entry, display, radio; a list's queue
+  std::function<std::string()> text;  // display without a variable: its text, read at each draw
 };
 
-FieldLayout entry_field(int row, int column, std::string picture, uint8_t attr = 0);
-FieldLayout display_field(int row, int column, std::string picture, uint8_t attr = 0);
-FieldLayout button_field(int row, int column, std::string caption, KeyCode key = kNoKey);
-FieldLayout radio_field(std::vector<RadioOption> options);
-FieldLayout list_field(int row, int column, int rows, int width);
+WindowField entry_field(int id, int row, int column, std::string picture, FieldVar var,
+                        uint8_t attr = 0);
+WindowField display_field(int id, int row, int column, std::string picture, FieldVar var,
+                          uint8_t attr = 0);
+// A display field whose text is computed from other values when it is drawn.
+WindowField computed_field(int id, int row, int column, std::string picture,
+                           std::function<std::string()> text, uint8_t attr = 0);
+WindowField button_field(int id, int row, int column, std::string caption, KeyCode key = kNoKey);
+WindowField radio_field(int id, FieldVar var, std::vector<RadioOption> options);
+WindowField list_field(int id, int row, int column, int rows, int width, MemoryQueue& queue);
 
 struct WindowText {
   int row = 1, column = 1;
@@ -125,7 +151,7 @@ struct WindowTemplate {
   std::string help_id;      // help topic shown by F1; empty: none
   std::vector<WindowBox> boxes;
   std::vector<WindowText> texts;
-  std::vector<FieldLayout> fields;
+  std::vector<WindowField> fields;  // in any order: their ids number them
 };
 
 // `glyph` repeated n times ("▀" x 69).
@@ -133,18 +159,14 @@ std::string repeat_text(std::string_view glyph, int n);
 
 class Window {
  public:
-  // Instantiates the template (which it copies). A picture that is no
-  // picture is a fault in the template: std::invalid_argument.
-  explicit Window(const WindowTemplate& t);
+  // Instantiates the template. A malformed one is a programming fault:
+  // std::invalid_argument, naming the field, when the ids are not exactly
+  // 1..n, an entry, radio or list field has no variable, a display field has
+  // neither a variable nor a text, or a picture is no picture.
+  explicit Window(WindowTemplate t);
   ~Window();  // closes the window if it is open
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
-
-  // Binds variables, in order, to the fields that take one (entry, display,
-  // radio, list; buttons are skipped). Extra variables are ignored.
-  void bind(std::initializer_list<FieldVar> vars);
-  // Binds one field by number.
-  void bind_field(int field, FieldVar var);
 
   // Opening saves what is beneath and draws the window with its texts and
   // fields; the focus goes to the first field that can take it (or stays on
@@ -176,9 +198,8 @@ class Window {
   int focus_field() const { return focus_arrived_; }
 
   int field_count() const { return static_cast<int>(fields_.size()); }
-  FieldKind field_kind(int field) const { return fields_.at(field - 1).layout.kind; }
+  FieldKind field_kind(int field) const { return fields_.at(field - 1).decl.kind; }
   const std::string& help_id() const { return template_.help_id; }
-  const WindowTemplate& window_template() const { return template_; }
 
   // Screen position of the window's top-left cell.
   int screen_row() const { return top_; }
@@ -196,9 +217,8 @@ class Window {
 
  private:
   struct Field {
-    FieldLayout layout;
+    WindowField decl;
     std::optional<Picture> picture;
-    FieldVar var;
     bool enabled = true;
     int width = 0;
     // list
@@ -233,7 +253,7 @@ class Window {
   uint8_t attr_for(const Field& f, bool focused) const;
   void place_cursor();
 
-  WindowTemplate template_;
+  WindowTemplate template_;  // its fields are moved into fields_
   std::vector<Field> fields_;
   bool open_ = false;
   int top_ = 1, left_ = 1;

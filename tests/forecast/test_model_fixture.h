@@ -36,15 +36,7 @@ inline MonthFigures FiguresOfMonth(int32_t n) {
 
 inline void FillMonthly(MonthlyRecord& r, int32_t number, const MonthFigures& m) {
   drav_test::SetMonth(r, number);
-  Put(r.S_P500, m.sp500);
-  Put(r.PRIME, m.prime);
-  Put(r.TBILL, m.tbill);
-  Put(r.TBOND, m.tbond);
-  Put(r.CPI, m.cpi);
-  Put(r.UNEMP, m.unemp);
-  Put(r.SPDIVM, m.spdiv);
-  Put(r.SPPEM, m.sppe);
-  Put(r.GOLD, m.gold);
+  drav_test::SetFigures(r, m);
 }
 
 class ModelFiles : public ::testing::Test {

@@ -21,9 +21,8 @@ std::vector<int64_t> Snapshot() {
   std::vector<int64_t> v;
   const ModelMonthSeries& w = ModelMonths;
   for (int k = 1; k <= kSeriesLength; ++k) {
-    for (const WindowSeries* s : {&w.S_P500, &w.PRIME, &w.TBILL, &w.TBOND, &w.SPDIVM, &w.SPPEM,
-                                  &w.GOLD, &w.CPI, &w.UNEMP}) {
-      v.push_back((*s)[k].scaled());
+    for (const MonthlyIndicator& indicator : kMonthlyIndicators) {
+      v.push_back(w.of(indicator.id)[k].scaled());
     }
   }
   for (int k = 1; k <= kDerivedLength; ++k) {

@@ -9,27 +9,18 @@
 #include "forecast/model_globals.h"
 #include "platform/decimal.h"
 #include "support/decimal_put.h"
+#include "support/monthly_file.h"
 
 namespace drav::test {
 
-// One month's indicators, scaled by 100 (40000 is 400.00).
-struct MonthFigures {
-  int64_t sp500 = 40000, prime = 600, tbill = 500, tbond = 700, spdiv = 300, sppe = 2000,
-          gold = 35000, cpi = 15000, unemp = 600;
-};
-
+using drav_test::MonthFigures;
 using drav_test::Put;
 
 inline void SetWindowMonth(int k, const MonthFigures& m) {
-  Put(ModelMonths.S_P500[k], m.sp500);
-  Put(ModelMonths.PRIME[k], m.prime);
-  Put(ModelMonths.TBILL[k], m.tbill);
-  Put(ModelMonths.TBOND[k], m.tbond);
-  Put(ModelMonths.SPDIVM[k], m.spdiv);
-  Put(ModelMonths.SPPEM[k], m.sppe);
-  Put(ModelMonths.GOLD[k], m.gold);
-  Put(ModelMonths.CPI[k], m.cpi);
-  Put(ModelMonths.UNEMP[k], m.unemp);
+  const auto hundredths = m.by_indicator();
+  for (const MonthlyIndicator& indicator : kMonthlyIndicators) {
+    Put(ModelMonths.of(indicator.id)[k], hundredths[indicator.id]);
+  }
 }
 
 // Every one of the 63 months the same; element 64 zero.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "frame/record_form.h"
 #include "platform/window.h"
@@ -10,15 +11,27 @@
 
 namespace drav_test {
 
-// Field 1 the action line, 2 NAME, 3 NUMBER (an editable key, so that a
-// change can collide), 4 Ok, 5 Cancel.
-inline platform::WindowTemplate SampleWindow() {
+// Fields of the sample form, by number.
+struct SampleFormField {
+  enum Id : int {
+    kActionLine = 1,
+    kName,
+    kNumber,  // an editable key, so that a change can collide
+    kOk,
+    kCancel,
+  };
+};
+
+inline platform::WindowTemplate SampleWindow(std::string& action_line, SampleRecord& record) {
+  using F = SampleFormField;
   platform::WindowTemplate t;
   t.rows = 8;
   t.columns = 40;
-  t.fields = {platform::display_field(1, 2, "s30"), platform::entry_field(3, 2, "s8"),
-              platform::entry_field(4, 2, "n6"), platform::button_field(6, 2, "&Ok"),
-              platform::button_field(6, 10, "&Cancel")};
+  t.fields = {platform::display_field(F::kActionLine, 1, 2, "s30", action_line),
+              platform::entry_field(F::kName, 3, 2, "s8", record.NAME),
+              platform::entry_field(F::kNumber, 4, 2, "n6", record.NUMBER),
+              platform::button_field(F::kOk, 6, 2, "&Ok"),
+              platform::button_field(F::kCancel, 6, 10, "&Cancel")};
   return t;
 }
 
@@ -26,8 +39,8 @@ inline drav::RecordFormSetup SampleSetup(platform::KeyedFile& file) {
   drav::RecordFormSetup setup;
   setup.file = &file;
   setup.number_key = drav_test::kSampleNumberKey;
-  setup.ok_field = 4;
-  setup.cancel_field = 5;
+  setup.ok_field = SampleFormField::kOk;
+  setup.cancel_field = SampleFormField::kCancel;
   setup.duplicate_keys = {{drav_test::kSampleNumberKey, "SAM:NUMBER"},
                           {drav_test::kSampleReverseKey, "SAM:RNUMBER"}};
   setup.failure_file_name = "SAMPLE";
@@ -37,7 +50,7 @@ inline drav::RecordFormSetup SampleSetup(platform::KeyedFile& file) {
 class SampleForm : public drav::RecordForm {
  public:
   SampleForm(platform::KeyedFile& file, SampleRecord& record)
-      : RecordForm(SampleWindow(), SampleSetup(file)), record_(record) {}
+      : RecordForm(SampleSetup(file)), record_(record) {}
 
   std::function<void()> on_start;      // runs as the start test
   std::function<void()> on_ok;         // runs when Ok is pressed
@@ -46,9 +59,7 @@ class SampleForm : public drav::RecordForm {
   using RecordForm::window;
 
  protected:
-  void BindFields(platform::Window& w) override {
-    w.bind({action_line(), record_.NAME, record_.NUMBER});
-  }
+  platform::WindowTemplate DeclareWindow() override { return SampleWindow(action_line(), record_); }
   void SetNewNumber(std::int32_t number) override {
     record_.NUMBER = number;
     record_.RNUMBER = forced_reverse != 0 ? forced_reverse : -number;
@@ -58,7 +69,7 @@ class SampleForm : public drav::RecordForm {
     return true;
   }
   void OnEntryField(int field) override {
-    if (field == 3) record_.RNUMBER = -record_.NUMBER;
+    if (field == SampleFormField::kNumber) record_.RNUMBER = -record_.NUMBER;
   }
   bool OnOk() override {
     if (on_ok) on_ok();

@@ -13,6 +13,7 @@
 namespace {
 
 using drav_test::SampleForm;
+using drav_test::SampleFormField;
 using drav_test::SampleRecord;
 using platform::alt_key;
 using platform::kEnterKey;
@@ -84,7 +85,7 @@ TEST_F(RecordFormTest, DuplicateKeysGiveOneWarningEachThenTheFormGoesOn) {
   screen.key(kEnterKey).type("1").key(kEnterKey).key(alt_key('O'));
   screen.then([&] { Shot(); }).key(kEnterKey).then([&] { Shot(); }).key(kEnterKey);
   screen.then([&] {
-    EXPECT_EQ(form.window().selected(), 2);  // back on the first entry field
+    EXPECT_EQ(form.window().selected(), SampleFormField::kName);  // back on the first entry field
   });
   screen.key(kEscKey);
   RunForm(kEnterKey);
@@ -104,8 +105,10 @@ TEST_F(RecordFormTest, FailedSaveLeavesOnlyCancelWhichDeletesThePrimedRecord) {
   form.on_ok = [&] { file.get_number(0); };  // no current record: PUT fails with 33
   screen.type("PLUM").key(kEnterKey).key(alt_key('O')).then([&] { Shot(); }).key(kEnterKey);
   screen.then([&] {
-    for (int field = 1; field <= 4; ++field) EXPECT_FALSE(form.window().enabled(field)) << field;
-    EXPECT_EQ(form.window().selected(), 5);
+    for (int field = 1; field < SampleFormField::kCancel; ++field) {
+      EXPECT_FALSE(form.window().enabled(field)) << field;
+    }
+    EXPECT_EQ(form.window().selected(), SampleFormField::kCancel);
     EXPECT_EQ(file.records_file(), 3);
   });
   screen.key(kEnterKey);

@@ -18,16 +18,25 @@ using platform::kEscKey;
 
 constexpr int kListRow = 2;  // screen row of the first list row
 
-// Field 1 the list (5 rows of 20), 2 Add, 3 Change, 4 Print, 5 Help, 6 Exit.
-platform::WindowTemplate SampleListWindow() {
+// Fields of the sample list, by number.
+struct SampleListField {
+  enum Id : int { kList = 1, kAdd, kChange, kPrint, kHelp, kExit };
+};
+
+// The list shows `rows`, 5 rows of 20.
+platform::WindowTemplate SampleListWindow(platform::MemoryQueue& rows) {
+  using F = SampleListField;
   platform::WindowTemplate t;
   t.rows = 10;
   t.columns = 60;
   t.row = 1;
   t.column = 1;
-  t.fields = {platform::list_field(2, 2, 5, 20), platform::button_field(8, 2, "&Add"),
-              platform::button_field(8, 10, "&Change"), platform::button_field(8, 20, "&Print"),
-              platform::button_field(8, 30, "&Help"), platform::button_field(8, 40, "E&xit", kEscKey)};
+  t.fields = {platform::list_field(F::kList, 2, 2, 5, 20, rows),
+              platform::button_field(F::kAdd, 8, 2, "&Add"),
+              platform::button_field(F::kChange, 8, 10, "&Change"),
+              platform::button_field(F::kPrint, 8, 20, "&Print"),
+              platform::button_field(F::kHelp, 8, 30, "&Help"),
+              platform::button_field(F::kExit, 8, 40, "E&xit", kEscKey)};
   return t;
 }
 
@@ -36,15 +45,17 @@ drav::RecordListSetup SampleListSetup(platform::KeyedFile& file) {
   setup.file = &file;
   setup.key = drav_test::kSampleNumberKey;
   setup.row_width = 20;
-  setup.help_button = 5;
-  setup.exit_button = 6;
+  setup.add_button = SampleListField::kAdd;
+  setup.change_button = SampleListField::kChange;
+  setup.help_button = SampleListField::kHelp;
+  setup.exit_button = SampleListField::kExit;
   return setup;
 }
 
 class SampleList : public drav::RecordList {
  public:
   SampleList(platform::KeyedFile& file, SampleRecord& record, drav_test::SampleForm& form)
-      : RecordList(SampleListWindow(), SampleListSetup(file)), record_(record), form_(form) {}
+      : RecordList(SampleListSetup(file)), record_(record), form_(form) {}
 
   bool refuse_all = false;
   int forms_run = 0;
@@ -52,6 +63,7 @@ class SampleList : public drav::RecordList {
   using RecordList::window;
 
  protected:
+  platform::WindowTemplate DeclareWindow() override { return SampleListWindow(queue()); }
   std::string FormatRow() override {
     return std::to_string(record_.NUMBER) + " " +
            std::string(platform::trim_right(std::string_view(record_.NAME, sizeof record_.NAME)));
@@ -63,7 +75,7 @@ class SampleList : public drav::RecordList {
   }
   // Print: walks the whole file, as a printout does.
   void OnButton(int field) override {
-    if (field != 4) return;
+    if (field != SampleListField::kPrint) return;
     file().set_file();
     while (!file().eof() && file().next() == 0) {
     }
@@ -100,7 +112,7 @@ TEST_F(RecordListTest, EmptyFileStartsTheFormAndItsCancelClosesTheList) {
 TEST_F(RecordListTest, EmptyFileFormThatAddsKeepsTheListOpenWithChange) {
   screen.type("FIRST").key(kEnterKey).key(alt_key('O'));
   screen.then([&] {
-    EXPECT_TRUE(list.window().enabled(3));
+    EXPECT_TRUE(list.window().enabled(SampleListField::kChange));
     EXPECT_EQ(file.records_file(), 1);
     EXPECT_EQ(ListRow(0), "1 FIRST" + std::string(13, ' '));  // shown at once
   });
@@ -148,8 +160,8 @@ TEST_F(RecordListTest, NoAcceptedRecordWithRecordsInTheFileOnlyMovesToAdd) {
   AddSamples(2);
   list.refuse_all = true;
   screen.then([&] {
-    EXPECT_FALSE(list.window().enabled(3));
-    EXPECT_EQ(list.window().selected(), 2);
+    EXPECT_FALSE(list.window().enabled(SampleListField::kChange));
+    EXPECT_EQ(list.window().selected(), SampleListField::kAdd);
   });
   screen.key(kEscKey);
   RunList();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "frame/records.h"
+#include "support/monthly_file.h"
 #include "support/temp_folder.h"
 
 using namespace drav;
@@ -62,12 +63,6 @@ class ShippedData : public testing::Test {
   drav_test::TempFolder folder{true};
 };
 
-std::array<std::int64_t, 9> values_of(const MonthlyRecord& r) {
-  // CSV column order: sp500 prime tbill tbond cpi unemp spdiv sppe gold.
-  return {r.S_P500.scaled(), r.PRIME.scaled(), r.TBILL.scaled(), r.TBOND.scaled(), r.CPI.scaled(),
-          r.UNEMP.scaled(), r.SPDIVM.scaled(), r.SPPEM.scaled(), r.GOLD.scaled()};
-}
-
 TEST_F(ShippedData, MonthlyDataMatchesTheTableMonthForMonth) {
   std::vector<CsvMonth> csv = read_csv();
   ASSERT_EQ(csv.size(), 738u);
@@ -85,14 +80,14 @@ TEST_F(ShippedData, MonthlyDataMatchesTheTableMonthForMonth) {
     EXPECT_EQ(Dra.RNUMBER, -Dra.NUMBER);
     EXPECT_EQ(Dra.YEAR, m.year);
     EXPECT_EQ(Dra.MON.view(), MonthName(m.month));
-    stored[Dra.NUMBER] = values_of(Dra);
+    stored[Dra.NUMBER] = drav_test::IndicatorValues(Dra);  // the CSV's columns are in record order
     ++expected_number;
   }
   const std::int32_t newest = std::int32_t(csv.size());
   for (std::int32_t n = 1; n <= newest; ++n) {
     const CsvMonth& m = csv[std::size_t(n - 1)];
     for (int i = 0; i < 9; ++i) {
-      const bool lagged = (i == 4 || i == 5) && n > newest - 2;
+      const bool lagged = kMonthlyIndicators[std::size_t(i)].lags_two_months && n > newest - 2;
       std::int64_t want = lagged ? 0 : m.cells[i] ? *m.cells[i] : stored[n - 1][i];
       EXPECT_EQ(stored[n][i], want) << "month " << n << " column " << i;
     }

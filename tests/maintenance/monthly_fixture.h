@@ -20,15 +20,15 @@ using drav_test::Put;
 // CPI 50 + n, unemployment 3 + n/100; the rates vary a little.
 inline void FillMonth(MonthlyRecord& r, int32_t n) {
   drav_test::SetMonth(r, n);
-  Put(r.S_P500, 10000 + 100 * n);
-  Put(r.PRIME, 600 + n % 17);
-  Put(r.TBILL, 300 + n % 50);
-  Put(r.TBOND, 600 + n % 70);
-  Put(r.SPDIVM, 250 + n % 40);
-  Put(r.SPPEM, 1200 + n % 90);
-  Put(r.GOLD, 20000 + 100 * n);
-  Put(r.CPI, 5000 + 100 * n);
-  Put(r.UNEMP, 300 + n);
+  drav_test::SetFigures(r, {.sp500 = 10000 + 100 * n,
+                            .prime = 600 + n % 17,
+                            .tbill = 300 + n % 50,
+                            .tbond = 600 + n % 70,
+                            .spdiv = 250 + n % 40,
+                            .sppe = 1200 + n % 90,
+                            .gold = 20000 + 100 * n,
+                            .cpi = 5000 + 100 * n,
+                            .unemp = 300 + n});
 }
 
 // A DRAVDATA in a fresh temporary folder, open through the program's file

@@ -28,12 +28,11 @@ TEST(MonthlyRowLine, ValuesInScreenOrder) {
 TEST(MonthlyRowLine, ColumnsLineUpWithTheListHeadings) {
   platform::VirtualScreen screen;
   platform::ScreenSession session(screen);
-  platform::Window window(MonthlyDataListWindow());
   platform::MemoryQueue rows(kMonthlyRowWidth);
+  platform::Window window(MonthlyDataListWindow(rows));
   MonthlyRecord month{};
   test::FillMonth(month, 1);
   ASSERT_EQ(rows.append(MonthlyRowLine(month)), 0);
-  window.bind({rows});
   window.open();
   window.display();
   platform::present_screen();

@@ -16,13 +16,14 @@ using drav_test::fill_sample;
 using drav_test::kSampleNumberKey;
 using drav_test::kSampleReverseKey;
 
-WindowTemplate list_template() {
+WindowTemplate list_template(MemoryQueue& rows) {
   WindowTemplate t;
   t.rows = 8;
   t.columns = 30;
   t.row = 1;
   t.column = 1;
-  t.fields = {list_field(2, 2, 3, 20), button_field(7, 2, " &Add "), button_field(7, 10, " E&xit ", kEscKey)};
+  t.fields = {list_field(1, 2, 2, 3, 20, rows), button_field(2, 7, 2, " &Add "),
+              button_field(3, 7, 10, " E&xit ", kEscKey)};
   return t;
 }
 
@@ -30,10 +31,9 @@ class BrowseTest : public testing::Test {
  protected:
   BrowseTest()
       : session_(vs_), declaration_(drav_test::sample_declaration()), file_(declaration_, record_),
-        window_(list_template()) {
+        window_(list_template(queue_)) {
     EXPECT_EQ(file_.create(), 0);
     EXPECT_EQ(file_.open(), 0);
-    window_.bind({queue_});
   }
 
   void add(std::initializer_list<int> numbers) {

@@ -65,7 +65,7 @@ TEST_F(ScreenServices, RealFaultsAreWarnedAboutAtTheNextTurn) {
   WindowTemplate t;
   t.rows = 3;
   t.columns = 20;
-  t.fields = {button_field(2, 2, " &Ok ")};
+  t.fields = {button_field(1, 2, 2, " &Ok ")};
   Window w(t);
   w.open();
   volatile long double zero = 0;

@@ -11,7 +11,7 @@ namespace platform {
 namespace {
 
 // A small form: two number entries, a display field, Ok and Cancel.
-WindowTemplate form_template() {
+WindowTemplate form_template(FieldVar price, FieldVar rate, FieldVar note) {
   WindowTemplate t;
   t.rows = 8;
   t.columns = 40;
@@ -20,21 +20,20 @@ WindowTemplate form_template() {
   t.attr = 0x1F;
   t.help_id = "Test Form";
   t.texts = {{2, 3, "Price"}, {3, 3, "Rate"}, {7, 30, "S && P"}};
-  t.fields = {entry_field(2, 12, "n7.2"),
-              entry_field(3, 12, "n5.2"),
-              display_field(4, 12, "s20"),
-              button_field(6, 3, "  &Ok  ", alt_key('O')),
-              button_field(6, 15, " &Cancel ", alt_key('C'))};
+  t.fields = {entry_field(1, 2, 12, "n7.2", price),
+              entry_field(2, 3, 12, "n5.2", rate),
+              display_field(3, 4, 12, "s20", note),
+              button_field(4, 6, 3, "  &Ok  ", alt_key('O')),
+              button_field(5, 6, 15, " &Cancel ", alt_key('C'))};
   return t;
 }
 
 class WindowAccept : public testing::Test {
  protected:
-  WindowAccept() : session_(vs_), window_(form_template()) {
+  WindowAccept() : session_(vs_), window_(form_template(price_, rate_, note_)) {
     (void)price_.store_scaled(40000);
     (void)rate_.store_scaled(525);
     note_ = "note";
-    window_.bind({price_, rate_, note_});
     window_.open();
   }
 
@@ -81,9 +80,7 @@ TEST_F(WindowAccept, TypingThatDoesNotFitThePictureIsRefused) {
 
 TEST_F(WindowAccept, AValueTheVariableCannotHoldKeepsTheFocus) {
   Decimal<3, 2> small{};
-  WindowTemplate t = form_template();
-  Window w(t);
-  w.bind({small});
+  Window w(form_template(small, rate_, note_));
   w.open();
   vs_.type("12").key(kEnterKey).then([&] { EXPECT_EQ(w.selected(), 1); }).key(kEscKey);
   EXPECT_EQ(w.accept(), 0);
@@ -102,10 +99,9 @@ TEST_F(WindowAccept, EscEndsTheTurnAndDropsTheTyping) {
 }
 
 TEST_F(WindowAccept, EscBoundToCancelDropsTheTypingAndPressesCancel) {
-  WindowTemplate t = form_template();
+  WindowTemplate t = form_template(price_, rate_, note_);
   t.fields[4].key = kEscKey;
   Window w(t);
-  w.bind({price_, rate_, note_});
   w.open();
   vs_.type("999").key(kEscKey);
   EXPECT_EQ(w.accept(), 0);
@@ -218,7 +214,7 @@ TEST_F(WindowAccept, AnInterruptEndsEveryTurnAsEsc) {
   push_key(kEnterKey);
   EXPECT_EQ(window_.accept(), 5);
   // A button bound to Esc is completed.
-  WindowTemplate t = form_template();
+  WindowTemplate t = form_template(price_, rate_, note_);
   t.fields[3].key = kEscKey;
   Window w(t);
   w.open();
@@ -248,10 +244,83 @@ TEST_F(WindowAccept, CloseRestoresTheScreenBeneath) {
   EXPECT_EQ(vs_.snapshot(), std::string(24, '\n'));
 }
 
-TEST(WindowTemplateFaults, APictureThatIsNoPictureIsRefused) {
+// A malformed declaration is refused with a message naming the field.
+TEST(WindowDeclaration, MalformedFieldsAreRefused) {
+  std::string text;
+  struct Case {
+    const char* fault;
+    std::vector<WindowField> fields;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"a missing id", {entry_field(1, 1, 1, "s5", text), button_field(3, 2, 1, "&Ok")},
+       "window field 3 is outside 1..2"},
+      {"an id left at 0", {button_field(0, 2, 1, "&Ok")}, "window field 0 is outside 1..1"},
+      {"a duplicate id", {entry_field(1, 1, 1, "s5", text), button_field(1, 2, 1, "&Ok")},
+       "window field 1 is declared twice"},
+      {"an entry without a variable", {entry_field(1, 1, 1, "s5", FieldVar())},
+       "window field 1 (entry) has no variable"},
+      {"a display with nothing to show",
+       {button_field(1, 2, 1, "&Ok"), display_field(2, 1, 1, "s5", FieldVar())},
+       "window field 2 (display) has neither a variable nor a text"},
+      {"a radio group without a variable", {radio_field(1, FieldVar(), {{1, 2, "Yes", "Y"}})},
+       "window field 1 (radio) has no variable"},
+      {"a picture that is no picture", {entry_field(1, 1, 1, "x7", text)},
+       "window field 1: not a picture: x7"},
+  };
+  for (const Case& c : cases) {
+    WindowTemplate t;
+    t.fields = c.fields;
+    try {
+      Window w(t);
+      ADD_FAILURE() << c.fault << " was accepted";
+    } catch (const std::invalid_argument& e) {
+      EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << c.fault << ": " << e.what();
+    }
+  }
+}
+
+TEST(WindowDeclaration, FieldsAreNumberedByTheirIdsNotByTheOrderWritten) {
+  VirtualScreen vs;
+  ScreenSession session(vs);
+  std::string first = "one", second = "two";
   WindowTemplate t;
-  t.fields = {entry_field(1, 1, "x7")};
-  EXPECT_THROW(Window w(t), std::invalid_argument);
+  t.rows = 4;
+  t.columns = 20;
+  t.row = 1;
+  t.column = 1;
+  t.fields = {button_field(3, 3, 2, " &Ok "), entry_field(2, 2, 2, "s8", second),
+              entry_field(1, 1, 2, "s8", first)};
+  Window w(t);
+  EXPECT_EQ(w.field_kind(1), FieldKind::kEntry);
+  EXPECT_EQ(w.field_kind(3), FieldKind::kButton);
+  w.open();
+  EXPECT_EQ(w.selected(), 1);
+  vs.type("x").key(kEnterKey).key(kEnterKey).key(kEnterKey);
+  EXPECT_EQ(w.accept(), 1);
+  EXPECT_EQ(first, "x");
+  EXPECT_EQ(w.accept(), 2);  // Enter goes on to field 2, written before field 1
+  EXPECT_EQ(second, "two");
+  EXPECT_EQ(w.accept(), 3);
+}
+
+TEST(WindowDeclaration, AComputedFieldShowsItsTextAtEveryDraw) {
+  VirtualScreen vs;
+  ScreenSession session(vs);
+  int count = 1;
+  WindowTemplate t;
+  t.rows = 3;
+  t.columns = 20;
+  t.row = 1;
+  t.column = 1;
+  t.fields = {computed_field(1, 2, 2, "s8", [&count] { return "count " + std::to_string(count); })};
+  Window w(t);
+  w.open();
+  w.display();
+  EXPECT_EQ(vs.text_at(2, 2, 9), "count 1 ");
+  count = 12;
+  w.display(1);
+  EXPECT_EQ(vs.text_at(2, 2, 9), "count 12");
 }
 
 // Radio groups and lists.
@@ -262,9 +331,9 @@ class WindowChoices : public testing::Test {
     t_.columns = 40;
     t_.row = 1;
     t_.column = 1;
-    t_.fields = {radio_field({{2, 5, "Yes", "Y"}, {2, 12, "No", "N"}}),
-                 list_field(4, 2, 3, 20),
-                 button_field(10, 2, " E&xit ", kEscKey)};
+    t_.fields = {radio_field(1, choice_, {{2, 5, "Yes", "Y"}, {2, 12, "No", "N"}}),
+                 list_field(2, 4, 2, 3, 20, queue_),
+                 button_field(3, 10, 2, " E&xit ", kEscKey)};
     for (int i = 1; i <= 5; ++i) queue_.append("row " + std::to_string(i));
   }
 
@@ -277,7 +346,6 @@ class WindowChoices : public testing::Test {
 
 TEST_F(WindowChoices, RadioKeysAndClicksChooseAndComplete) {
   Window w(t_);
-  w.bind({choice_, queue_});
   w.open();
   present_screen();
   EXPECT_EQ(vs_.text_at(2, 4, 13), " Yes   •No");
@@ -295,7 +363,6 @@ TEST_F(WindowChoices, RadioKeysAndClicksChooseAndComplete) {
 
 TEST_F(WindowChoices, ListMovesScrollAndReportEveryMovement) {
   Window w(t_);
-  w.bind({choice_, queue_});
   w.open();
   w.select(2);
   present_screen();
@@ -337,7 +404,6 @@ TEST_F(WindowChoices, ListMovesScrollAndReportEveryMovement) {
 TEST_F(WindowChoices, PageKeysTurnWholePagesAndStopAtTheEnds) {
   for (int i = 6; i <= 8; ++i) queue_.append("row " + std::to_string(i));
   Window w(t_);
-  w.bind({choice_, queue_});
   w.open();
   w.select(2);
   struct Step {
@@ -365,7 +431,6 @@ TEST_F(WindowChoices, PageKeysTurnWholePagesAndStopAtTheEnds) {
 
 TEST_F(WindowChoices, EscBoundToAButtonPressesIt) {
   Window w(t_);
-  w.bind({choice_, queue_});
   w.open();
   w.select(3);
   vs_.key(kEscKey);
