@@ -88,7 +88,7 @@ std::vector<Month> read_months(const char* path) {
 
 template <int P>
 void store(platform::Decimal<P, 2>& field, std::int64_t scaled, std::int32_t number) {
-  if (field.store_scaled(scaled) != platform::StoreStatus::ok)
+  if (field.store_scaled(scaled) != platform::StoreStatus::kOk)
     die("a value of month " + std::to_string(number) + " does not fit its field");
 }
 

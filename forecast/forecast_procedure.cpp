@@ -57,8 +57,8 @@ void ComputeForecast() {
 
   PreparedForecast prepared = PrepareForecast(run);
   computing.close();
-  if (prepared.outcome == ForecastPreparation::Refused) Warn(prepared.warning);
-  if (prepared.outcome != ForecastPreparation::Ready) {
+  if (prepared.outcome == ForecastPreparation::kRefused) Warn(prepared.warning);
+  if (prepared.outcome != ForecastPreparation::kReady) {
     EndRunWithoutReport();
     return;
   }

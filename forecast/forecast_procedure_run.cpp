@@ -33,7 +33,7 @@ std::string MonthLabel(const ForecastWorkingSet& run) {
 }
 
 PreparedForecast Refuse(std::string line1, std::string line2, std::string line3) {
-  return {ForecastPreparation::Refused, {std::move(line1), std::move(line2), std::move(line3)}};
+  return {ForecastPreparation::kRefused, {std::move(line1), std::move(line2), std::move(line3)}};
 }
 
 std::string FaultText(const platform::FpFaults& f) {
@@ -55,7 +55,7 @@ PreparedForecast PrepareForecast(ForecastWorkingSet& run) {
     SetTitle("Historical Forecast");
     if (DravData.get_key(DraKNumber) != 0) {
       DravData.clear();
-      return {ForecastPreparation::MonthNotFound, {}};
+      return {ForecastPreparation::kMonthNotFound, {}};
     }
   } else {
     SetTitle(source == kSourceWhatIf ? "What-If Forecast" : "Current Forecast");
@@ -88,7 +88,7 @@ PreparedForecast PrepareForecast(ForecastWorkingSet& run) {
   }
   faults |= AnalyseForecast(run.Figures);
   if (faults.any()) return Refuse(which, FaultText(faults), "");
-  return {ForecastPreparation::Ready, {}};
+  return {ForecastPreparation::kReady, {}};
 }
 
 }  // namespace drav

@@ -10,13 +10,13 @@
 namespace drav {
 
 enum class ForecastPreparation {
-  Ready,          // the figures are complete; print the report
-  MonthNotFound,  // historical month not in DRAVDATA: no report, no message
-  Refused,        // no report; `warning` says which month and why
+  kReady,          // the figures are complete; print the report
+  kMonthNotFound,  // historical month not in DRAVDATA: no report, no message
+  kRefused,        // no report; `warning` says which month and why
 };
 
 struct PreparedForecast {
-  ForecastPreparation outcome = ForecastPreparation::Refused;
+  ForecastPreparation outcome = ForecastPreparation::kRefused;
   std::array<std::string, 3> warning;  // for Refused
 };
 

@@ -27,7 +27,7 @@ void Text(ReportStructure& s, int row, int column, int width, std::function<std:
 Real Widen(double x) { return static_cast<Real>(x); }
 
 ReportStructure Header(const ForecastWorkingSet& run) {
-  ReportStructure s(Role::Header, 1);
+  ReportStructure s(Role::kHeader, 1);
   Text(s, 1, 8, 3, [&run] { return run.ForecastMonthName.str(); });
   Number(s, 1, 12, "n4", [&run] { return static_cast<Real>(run.ForecastYear); });
   s.text(1, 16, "   QUANTIVALER MODEL FORECAST");
@@ -43,7 +43,7 @@ void RateLine(ReportStructure& s, int row, const char* label, int slot) {
 }
 
 ReportStructure Forecasts(const ForecastWorkingSet& run) {
-  ReportStructure s(Role::Detail, 37);
+  ReportStructure s(Role::kDetail, 37);
   const ForecastFigures& f = run.Figures;
 
   s.text(2, 1, "            THE S&P 500 FORECASTS");
@@ -122,7 +122,7 @@ void Portfolio(ReportStructure& s, int row, const char* title, const PortfolioRe
 }
 
 ReportStructure Allocation(const ForecastWorkingSet& run) {
-  ReportStructure s(Role::Detail, 49);
+  ReportStructure s(Role::kDetail, 49);
   const ForecastFigures& f = run.Figures;
 
   s.text(2, 1, "            ASSET ALLOCATION");
@@ -160,7 +160,7 @@ ReportStructure Allocation(const ForecastWorkingSet& run) {
 }
 
 ReportStructure Footer(const platform::Report& report) {
-  ReportStructure s(Role::Footer, 2);
+  ReportStructure s(Role::kFooter, 2);
   s.text(1, 1, "                                Page");
   Number(s, 1, 41, "n2", [&report] { return static_cast<Real>(report.page()); });
   s.form_feed(2);

@@ -15,15 +15,15 @@ namespace drav {
 template <int P, int D>
 void StoreModelDecimal(platform::Decimal<P, D>& field, platform::Real x) {
   const platform::StoreStatus status = field.store(x);
-  if (status == platform::StoreStatus::ok) return;
+  if (status == platform::StoreStatus::kOk) return;
   field.clear();
-  std::feraiseexcept(status == platform::StoreStatus::overflow ? FE_OVERFLOW : FE_INVALID);
+  std::feraiseexcept(status == platform::StoreStatus::kOverflow ? FE_OVERFLOW : FE_INVALID);
 }
 
 // Stores a value already scaled to the field's places, likewise.
 template <int P, int D>
 void StoreModelScaled(platform::Decimal<P, D>& field, int64_t scaled) {
-  if (field.store_scaled(scaled) == platform::StoreStatus::ok) return;
+  if (field.store_scaled(scaled) == platform::StoreStatus::kOk) return;
   field.clear();
   std::feraiseexcept(FE_OVERFLOW);
 }

@@ -30,11 +30,11 @@ std::array<std::string, 3> TradingStopWarning(const TradingStop& stop) {
   const std::string which = "The trading history stops at " + std::string(MonthName(stop.month)) +
                             " " + std::to_string(MonthYear(stop.month)) + ":";
   switch (stop.cause) {
-    case TradingStop::Cause::MissingMonth:
+    case TradingStop::Cause::kMissingMonth:
       return {which, "that month is missing from the data file.", ""};
-    case TradingStop::Cause::ShortWindow:
+    case TradingStop::Cause::kShortWindow:
       return {which, "the model needs that month and the 62", "months before it in the data file."};
-    case TradingStop::Cause::ArithmeticFault:
+    case TradingStop::Cause::kArithmeticFault:
       break;
   }
   return {which, "a computation of the model had no valid", "result (a division by zero or overflow)."};

@@ -10,7 +10,7 @@
 namespace drav {
 
 int32_t NewestStoredMonth() {
-  DravData.clear(platform::ClearTo::High);
+  DravData.clear(platform::ClearTo::kHigh);
   DravData.set_key_at(DraKNumber);
   if (DravData.previous() != 0) return 0;
   return Dra.NUMBER;
@@ -49,14 +49,14 @@ TradingHistoryResult ComputeTradingHistory() {
     const int32_t period_end = h + kTradingPeriodMonths;
     PeriodMonths months;
     if (const auto missing = TakePeriodMonths(history, h, std::min(period_end, newest), months)) {
-      result.stop = TradingStop{TradingStop::Cause::MissingMonth, *missing};
+      result.stop = TradingStop{TradingStop::Cause::kMissingMonth, *missing};
       return result;
     }
 
     platform::FpFaultCollector collector;
     const ModelRun run = RunForecastModel(h, history);
     if (run.load.short_window()) {
-      result.stop = TradingStop{TradingStop::Cause::ShortWindow, h};
+      result.stop = TradingStop{TradingStop::Cause::kShortWindow, h};
       return result;
     }
     TradingPeriodRow row;
@@ -64,7 +64,7 @@ TradingHistoryResult ComputeTradingHistory() {
     row.start_value = start_value;
     if (!run.faults.any()) SimulateTradingPeriod(row, months, period_end <= newest);
     if (collector.faults().any()) {
-      result.stop = TradingStop{TradingStop::Cause::ArithmeticFault, h};
+      result.stop = TradingStop{TradingStop::Cause::kArithmeticFault, h};
       return result;
     }
     result.TradingPeriod.push_back(row);

@@ -18,9 +18,9 @@ inline constexpr double kTradingStartValue = 100;
 // Why the back-test stopped before the newest month.
 struct TradingStop {
   enum class Cause {
-    MissingMonth,     // a month of the period is not stored
-    ShortWindow,      // fewer than 63 months of history for the model
-    ArithmeticFault,  // division by zero, overflow or invalid operation
+    kMissingMonth,     // a month of the period is not stored
+    kShortWindow,      // fewer than 63 months of history for the model
+    kArithmeticFault,  // division by zero, overflow or invalid operation
   };
   Cause cause;
   int32_t month;  // the missing month, or the start month of the period

@@ -13,7 +13,7 @@ using platform::ReportStructure;
 using Role = ReportStructure::Role;
 
 ReportStructure Header() {
-  ReportStructure s(Role::Header, 6);
+  ReportStructure s(Role::kHeader, 6);
   s.text(1, 1, "                               PAST TRADING HISTORY");
   s.text(2, 1, "                               --------------------");
   s.text(3, 1, "Starting                                                          Ending");
@@ -33,7 +33,7 @@ void Number(ReportStructure& s, int column, std::string_view picture, Value valu
 }
 
 ReportStructure Detail(const TradingReportLine& line) {
-  ReportStructure s(Role::Detail, 1);
+  ReportStructure s(Role::kDetail, 1);
   const auto always = [] { return true; };
   const auto valued = [&line] { return line.Valued; };
   Number(s, 1, "n$13.0", [&line] { return line.StartValue.value(); }, always);
@@ -46,7 +46,7 @@ ReportStructure Detail(const TradingReportLine& line) {
 }
 
 ReportStructure Footer() {
-  ReportStructure s(Role::Footer, 2);
+  ReportStructure s(Role::kFooter, 2);
   s.form_feed(2);
   return s;
 }

@@ -45,7 +45,7 @@ class MonthlyField {
   bool store_scaled(MonthlyRecord& month, int64_t hundredths) const {
     const platform::StoreStatus status = wide_ ? (month.*wide_).store_scaled(hundredths)
                                                : (month.*narrow_).store_scaled(hundredths);
-    return status == platform::StoreStatus::ok;
+    return status == platform::StoreStatus::kOk;
   }
   // The field of `month` as the variable of a window field.
   platform::FieldVar var(MonthlyRecord& month) const {

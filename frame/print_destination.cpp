@@ -29,7 +29,7 @@ bool IsParallelPrinter(std::string_view device_name) {
 }
 
 std::array<std::string, 3> OfflineWarningLines(OfflineWording wording) {
-  if (wording == OfflineWording::OrderForm)
+  if (wording == OfflineWording::kOrderForm)
     return {"The Printer is Off-Line!", "Please correct this situation", ""};
   return {"The Printer is OffLine!", "", "Please Correct the Situation!"};
 }

@@ -30,8 +30,8 @@ bool IsParallelPrinter(std::string_view device_name);
 
 // The two wordings of the offline warning.
 enum class OfflineWording {
-  Listing,    // the data printout and the sayings list
-  OrderForm,  // the registration order form
+  kListing,    // the data printout and the sayings list
+  kOrderForm,  // the registration order form
 };
 std::array<std::string, 3> OfflineWarningLines(OfflineWording wording);
 

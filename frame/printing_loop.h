@@ -21,10 +21,10 @@ struct PrintingWalk {
 };
 
 enum class PrintingOutcome {
-  Completed,     // every record of the walk printed
-  Stopped,       // Esc: the page in progress was completed with its footer
-  ReadFailed,    // a read error other than the end of the file (reported)
-  DeviceFailed,  // the device could not be opened or failed (reported)
+  kCompleted,     // every record of the walk printed
+  kStopped,       // Esc: the page in progress was completed with its footer
+  kReadFailed,    // a read error other than the end of the file (reported)
+  kDeviceFailed,  // the device could not be opened or failed (reported)
 };
 
 // Opens `report` on `device_name`, opens the progress window and prints the

@@ -80,7 +80,7 @@ bool RecordForm::PrimeNewRecord() {
   const platform::RecordDeclaration& declaration = file().declaration();
   const std::size_t number_field = declaration.keys.at(setup_.number_key).field;
   for (int attempt = 0; attempt < kPrimeAttempts; ++attempt) {
-    file().clear_field(number_field, platform::ClearTo::High);
+    file().clear_field(number_field, platform::ClearTo::kHigh);
     file().set_key_at(setup_.number_key);
     file().previous();
     std::int32_t number = 1;

@@ -16,19 +16,19 @@ RecordDeclaration monthly(const char* label, const char* file_name, const char* 
   d.prefix = prefix;
   d.record_size = sizeof(MonthlyRecord);
   d.fields = {
-      {"NUMBER", FieldType::Long, offsetof(MonthlyRecord, NUMBER), 4},
-      {"RNUMBER", FieldType::Long, offsetof(MonthlyRecord, RNUMBER), 4},
-      {"YEAR", FieldType::Long, offsetof(MonthlyRecord, YEAR), 4},
-      {"MON", FieldType::String, offsetof(MonthlyRecord, MON), 3},
-      {"S_P500", FieldType::Decimal, offsetof(MonthlyRecord, S_P500), 4, 2},
-      {"PRIME", FieldType::Decimal, offsetof(MonthlyRecord, PRIME), 3, 2},
-      {"TBILL", FieldType::Decimal, offsetof(MonthlyRecord, TBILL), 3, 2},
-      {"TBOND", FieldType::Decimal, offsetof(MonthlyRecord, TBOND), 3, 2},
-      {"CPI", FieldType::Decimal, offsetof(MonthlyRecord, CPI), 3, 2},
-      {"UNEMP", FieldType::Decimal, offsetof(MonthlyRecord, UNEMP), 3, 2},
-      {"SPDIVM", FieldType::Decimal, offsetof(MonthlyRecord, SPDIVM), 3, 2},
-      {"SPPEM", FieldType::Decimal, offsetof(MonthlyRecord, SPPEM), 3, 2},
-      {"GOLD", FieldType::Decimal, offsetof(MonthlyRecord, GOLD), 4, 2},
+      {"NUMBER", FieldType::kLong, offsetof(MonthlyRecord, NUMBER), 4},
+      {"RNUMBER", FieldType::kLong, offsetof(MonthlyRecord, RNUMBER), 4},
+      {"YEAR", FieldType::kLong, offsetof(MonthlyRecord, YEAR), 4},
+      {"MON", FieldType::kString, offsetof(MonthlyRecord, MON), 3},
+      {"S_P500", FieldType::kDecimal, offsetof(MonthlyRecord, S_P500), 4, 2},
+      {"PRIME", FieldType::kDecimal, offsetof(MonthlyRecord, PRIME), 3, 2},
+      {"TBILL", FieldType::kDecimal, offsetof(MonthlyRecord, TBILL), 3, 2},
+      {"TBOND", FieldType::kDecimal, offsetof(MonthlyRecord, TBOND), 3, 2},
+      {"CPI", FieldType::kDecimal, offsetof(MonthlyRecord, CPI), 3, 2},
+      {"UNEMP", FieldType::kDecimal, offsetof(MonthlyRecord, UNEMP), 3, 2},
+      {"SPDIVM", FieldType::kDecimal, offsetof(MonthlyRecord, SPDIVM), 3, 2},
+      {"SPPEM", FieldType::kDecimal, offsetof(MonthlyRecord, SPPEM), 3, 2},
+      {"GOLD", FieldType::kDecimal, offsetof(MonthlyRecord, GOLD), 4, 2},
   };
   d.keys = {{"K_NUMBER", 0}, {"K_RNUMBER", 1}};
   d.create = create;
@@ -43,12 +43,12 @@ RecordDeclaration setups() {
   d.prefix = "SET";
   d.record_size = sizeof(SettingsRecord);
   d.fields = {
-      {"GOLD", FieldType::Short, offsetof(SettingsRecord, GOLD), 2},
-      {"STOCKS", FieldType::Short, offsetof(SettingsRecord, STOCKS), 2},
-      {"BONDS", FieldType::Short, offsetof(SettingsRecord, BONDS), 2},
-      {"ZERO", FieldType::Short, offsetof(SettingsRecord, ZERO), 2},
-      {"OSCREEN", FieldType::String, offsetof(SettingsRecord, OSCREEN), 1},
-      {"DESTINATION", FieldType::String, offsetof(SettingsRecord, DESTINATION), 6},
+      {"GOLD", FieldType::kShort, offsetof(SettingsRecord, GOLD), 2},
+      {"STOCKS", FieldType::kShort, offsetof(SettingsRecord, STOCKS), 2},
+      {"BONDS", FieldType::kShort, offsetof(SettingsRecord, BONDS), 2},
+      {"ZERO", FieldType::kShort, offsetof(SettingsRecord, ZERO), 2},
+      {"OSCREEN", FieldType::kString, offsetof(SettingsRecord, OSCREEN), 1},
+      {"DESTINATION", FieldType::kString, offsetof(SettingsRecord, DESTINATION), 6},
   };
   d.create = true;
   return d;
@@ -61,10 +61,10 @@ RecordDeclaration sayings() {
   d.prefix = "SAY";
   d.record_size = sizeof(SayingRecord);
   d.fields = {
-      {"LINE1", FieldType::String, offsetof(SayingRecord, LINE1), 62},
-      {"NUMBER", FieldType::Short, offsetof(SayingRecord, NUMBER), 2},
-      {"LINE2", FieldType::String, offsetof(SayingRecord, LINE2), 62},
-      {"LINE3", FieldType::String, offsetof(SayingRecord, LINE3), 62},
+      {"LINE1", FieldType::kString, offsetof(SayingRecord, LINE1), 62},
+      {"NUMBER", FieldType::kShort, offsetof(SayingRecord, NUMBER), 2},
+      {"LINE2", FieldType::kString, offsetof(SayingRecord, LINE2), 62},
+      {"LINE3", FieldType::kString, offsetof(SayingRecord, LINE3), 62},
   };
   d.keys = {{"KNUMBER", 1}};
   d.create = true;
@@ -78,17 +78,17 @@ RecordDeclaration datafile() {
   d.prefix = "DFL";
   d.record_size = sizeof(ExportRecord);
   d.fields = {
-      {"YEAR", FieldType::String, offsetof(ExportRecord, YEAR), 5},
-      {"MON", FieldType::String, offsetof(ExportRecord, MON), 4},
-      {"S_P500", FieldType::String, offsetof(ExportRecord, S_P500), 7},
-      {"PRIME", FieldType::String, offsetof(ExportRecord, PRIME), 7},
-      {"TBILL", FieldType::String, offsetof(ExportRecord, TBILL), 7},
-      {"TBOND", FieldType::String, offsetof(ExportRecord, TBOND), 7},
-      {"SPDIVM", FieldType::String, offsetof(ExportRecord, SPDIVM), 7},
-      {"SPPEM", FieldType::String, offsetof(ExportRecord, SPPEM), 7},
-      {"GOLD", FieldType::String, offsetof(ExportRecord, GOLD), 7},
-      {"CPI", FieldType::String, offsetof(ExportRecord, CPI), 7},
-      {"UNEMP", FieldType::String, offsetof(ExportRecord, UNEMP), 7},
+      {"YEAR", FieldType::kString, offsetof(ExportRecord, YEAR), 5},
+      {"MON", FieldType::kString, offsetof(ExportRecord, MON), 4},
+      {"S_P500", FieldType::kString, offsetof(ExportRecord, S_P500), 7},
+      {"PRIME", FieldType::kString, offsetof(ExportRecord, PRIME), 7},
+      {"TBILL", FieldType::kString, offsetof(ExportRecord, TBILL), 7},
+      {"TBOND", FieldType::kString, offsetof(ExportRecord, TBOND), 7},
+      {"SPDIVM", FieldType::kString, offsetof(ExportRecord, SPDIVM), 7},
+      {"SPPEM", FieldType::kString, offsetof(ExportRecord, SPPEM), 7},
+      {"GOLD", FieldType::kString, offsetof(ExportRecord, GOLD), 7},
+      {"CPI", FieldType::kString, offsetof(ExportRecord, CPI), 7},
+      {"UNEMP", FieldType::kString, offsetof(ExportRecord, UNEMP), 7},
   };
   d.create = true;
   return d;

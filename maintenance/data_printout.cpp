@@ -62,7 +62,7 @@ void PrintDataReport() {
   const std::string device = ReportDeviceName(PrintDestination.view());
   platform::Window selection(PrintDataSelectionWindow(low, high));
   if (!SelectRange(selection, low, high)) return;
-  if (!PrinterReadyOrWarn(device, OfflineWording::Listing)) return;
+  if (!PrinterReadyOrWarn(device, OfflineWording::kListing)) return;
 
   OpenFileChecked(DravData);
   const platform::LocalDateTime now = platform::current_date_time();

@@ -31,7 +31,7 @@ std::function<std::string()> Shown(const MonthlyRecord& month, int32_t MonthlyRe
 
 void BindDataPrintoutReport(platform::Report& report, const MonthlyRecord& month,
                             const int32_t& date, const int32_t& time) {
-  ReportStructure header(ReportStructure::Role::Header, 4);
+  ReportStructure header(ReportStructure::Role::kHeader, 4);
   header.text(1, 49, "Report Printed")
       .field(1, 64, 8, [&date] { return platform::date_text(date); })
       .text(1, 72, " at")
@@ -41,7 +41,7 @@ void BindDataPrintoutReport(platform::Report& report, const MonthlyRecord& month
       .text(4, 1,
             "   #  Date     S&P500  Prime  TBill  TBond S&PDiv S&PP/E    Gold    CPI  Unemp");
 
-  ReportStructure detail(ReportStructure::Role::Detail, 1);
+  ReportStructure detail(ReportStructure::Role::kDetail, 1);
   detail.field(1, 1, 4, Shown(month, &MonthlyRecord::NUMBER, "n4"))
       .field(1, 6, 4, Shown(month, &MonthlyRecord::YEAR, "n4"))
       .field(1, 11, 3, [&month] { return std::string(month.MON.raw()); })
@@ -55,7 +55,7 @@ void BindDataPrintoutReport(platform::Report& report, const MonthlyRecord& month
       .field(1, 66, 6, Shown(month, &MonthlyRecord::CPI, "n6.2"))
       .field(1, 73, 6, Shown(month, &MonthlyRecord::UNEMP, "n6.2"));
 
-  ReportStructure footer(ReportStructure::Role::Footer, 3);
+  ReportStructure footer(ReportStructure::Role::kFooter, 3);
   footer.text(2, 36, "Page")
       .field(2, 40, 6, [&report] { return platform::format_number(report.page(), "n6"); })
       .form_feed(3);

@@ -31,7 +31,7 @@ constexpr int kWarningLineWidth = 50;
 // not fit (nothing changed).
 template <class To, class From>
 bool CopyDecimal(To& to, const From& from) {
-  return to.store_scaled(from.scaled()) == platform::StoreStatus::ok;
+  return to.store_scaled(from.scaled()) == platform::StoreStatus::kOk;
 }
 
 // The line of entry `field`, or nullptr for any other field.
@@ -77,16 +77,16 @@ class MonthlyDataForm : public RecordForm {
     const MonthlyFormLine* line = LineOfEntry(field);
     if (done_ || line == nullptr) return;
     switch (JudgeEntry(EntryValue(*line), PreviousValue(*line))) {
-      case EntryVerdict::take_previous:
+      case EntryVerdict::kTakePrevious:
         TakePrevious(*line);
         window().display(field);
         break;
-      case EntryVerdict::out_of_range:
+      case EntryVerdict::kOutOfRange:
         WarnOutOfRange();
         // On to the next entry; after the last one, to Ok.
         window().select(line != &kMonthlyFormLines.back() ? line[1].entry : F::kOk);
         break;
-      case EntryVerdict::accepted:
+      case EntryVerdict::kAccepted:
         break;
     }
   }

@@ -67,7 +67,7 @@ PreviousMonths ReadPreviousMonths(platform::KeyedFile& file, MonthlyRecord& buff
 int32_t RemoveLeftoverMonth(platform::KeyedFile& file, MonthlyRecord& buffer) {
   const MonthlyRecord saved = buffer;
   const int32_t current = file.pointer_file();
-  file.clear(platform::ClearTo::High);
+  file.clear(platform::ClearTo::kHigh);
   int32_t removed = 0;
   if (file.set_key_at(kByNumber) == 0 && file.previous() == 0 && IsLeftoverMonth(buffer)) {
     const int32_t newest = file.pointer_file();

@@ -4,13 +4,13 @@ namespace drav {
 
 EntryVerdict JudgeEntry(platform::Real value, platform::Real previous) {
   using platform::Real;
-  if (platform::real_eq(value, 0)) return EntryVerdict::take_previous;
+  if (platform::real_eq(value, 0)) return EntryVerdict::kTakePrevious;
   const Real low = Real{0.9} * previous;
   const Real high = Real{1.1} * previous;
   if (platform::real_lt(value, low) || platform::real_gt(value, high)) {
-    return EntryVerdict::out_of_range;
+    return EntryVerdict::kOutOfRange;
   }
-  return EntryVerdict::accepted;
+  return EntryVerdict::kAccepted;
 }
 
 }  // namespace drav

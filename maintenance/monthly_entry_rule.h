@@ -8,9 +8,9 @@
 namespace drav {
 
 enum class EntryVerdict {
-  take_previous,  // 0 was typed: the field takes the previous value
-  out_of_range,   // more than 10 % away: warn, keep the value as typed
-  accepted,
+  kTakePrevious,  // 0 was typed: the field takes the previous value
+  kOutOfRange,   // more than 10 % away: warn, keep the value as typed
+  kAccepted,
 };
 
 // 0 takes the previous value; a value below 0.9 x previous or above

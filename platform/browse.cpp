@@ -62,7 +62,7 @@ bool BrowseEngine::read_one() {
     }
   } else {
     if (cursor_pos_.empty()) {
-      f.clear(ClearTo::High);
+      f.clear(ClearTo::kHigh);
       f.set_key_at(key_);
       rc = f.previous();
     } else {

@@ -8,7 +8,7 @@ namespace platform {
 
 std::optional<int64_t> round_to_places(Real x, int places) {
   const RoundedDecimal rounded = round_real(x, places);
-  if (rounded.status != StoreStatus::ok) return std::nullopt;
+  if (rounded.status != StoreStatus::kOk) return std::nullopt;
   return rounded.scaled;
 }
 

@@ -25,9 +25,9 @@
 namespace platform {
 
 enum class StoreStatus {
-  ok,
-  overflow,  // the value needs more digits than the field has
-  invalid,   // NaN or infinity
+  kOk,
+  kOverflow,  // the value needs more digits than the field has
+  kInvalid,   // NaN or infinity
 };
 
 // The largest number of digits a scaled value may have (fits int64_t).
@@ -37,7 +37,7 @@ inline constexpr int kMaxDecimalDigits = 18;
 constexpr uint64_t power_of_ten(int n);
 
 struct RoundedDecimal {
-  StoreStatus status = StoreStatus::ok;
+  StoreStatus status = StoreStatus::kOk;
   int64_t scaled = 0;  // the value times 10^places; 0 unless status is ok
 };
 
@@ -106,7 +106,7 @@ struct Decimal {
   // written and the status says why.
   [[nodiscard]] StoreStatus store(Real x) {
     const RoundedDecimal rounded = round_real(x, D);
-    if (rounded.status != StoreStatus::ok) return rounded.status;
+    if (rounded.status != StoreStatus::kOk) return rounded.status;
     return store_scaled(rounded.scaled);
   }
 
@@ -114,9 +114,9 @@ struct Decimal {
   // it needs more than P digits.
   [[nodiscard]] StoreStatus store_scaled(int64_t n) {
     const uint64_t magnitude = n < 0 ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
-    if (magnitude >= power_of_ten(P)) return StoreStatus::overflow;
+    if (magnitude >= power_of_ten(P)) return StoreStatus::kOverflow;
     encode_bcd(bcd, P, n);
-    return StoreStatus::ok;
+    return StoreStatus::kOk;
   }
 
   // Zero (all bytes 0).

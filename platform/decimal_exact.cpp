@@ -116,12 +116,12 @@ ExactDigits significant_digits(Real x, std::size_t n) {
 RoundedDecimal round_real_exact(Real x, int places) {
   RoundedDecimal result;
   if (std::isnan(x) || std::isinf(x)) {
-    result.status = StoreStatus::invalid;
+    result.status = StoreStatus::kInvalid;
     return result;
   }
   const Real magnitude = std::fabs(x);
   if (magnitude >= 1e19L) {
-    result.status = StoreStatus::overflow;
+    result.status = StoreStatus::kOverflow;
     return result;
   }
   // Below 2^-100 the value rounds to 0 at any number of places we allow.

@@ -94,13 +94,13 @@ RoundedDecimal scale_to_places(uint64_t significand, int exponent, int places, b
   uint64_t rounded = 0;
   if (scale >= 0) {
     if (scale > kMaxDecimalDigits) {
-      result.status = StoreStatus::overflow;
+      result.status = StoreStatus::kOverflow;
       return result;
     }
     const unsigned __int128 wide =
         static_cast<unsigned __int128>(significand) * power_of_ten(scale);
     if (wide > kLargestScaled) {
-      result.status = StoreStatus::overflow;
+      result.status = StoreStatus::kOverflow;
       return result;
     }
     rounded = static_cast<uint64_t>(wide);
@@ -112,7 +112,7 @@ RoundedDecimal scale_to_places(uint64_t significand, int exponent, int places, b
     const bool up = negative ? twice_remainder > divisor : twice_remainder >= divisor;
     rounded = quotient + (up ? 1 : 0);
     if (rounded > kLargestScaled) {
-      result.status = StoreStatus::overflow;
+      result.status = StoreStatus::kOverflow;
       return result;
     }
   }

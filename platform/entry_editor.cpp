@@ -34,25 +34,25 @@ bool only_chars(const std::string& s, std::string_view allowed, std::size_t max)
 
 EntryEditor::EntryEditor(const Picture& picture, const FieldVar& var) : picture_(picture) {
   switch (picture_.kind) {
-    case PictureKind::number: {
+    case PictureKind::kNumber: {
       const RoundedDecimal r = round_real(var.number(), picture_.places);
-      if (r.status == StoreStatus::ok && r.scaled != 0) buffer_ = decimal_text(r.scaled, picture_.places);
+      if (r.status == StoreStatus::kOk && r.scaled != 0) buffer_ = decimal_text(r.scaled, picture_.places);
       if (static_cast<int>(buffer_.size()) > picture_.width) buffer_.clear();
       break;
     }
-    case PictureKind::text:
+    case PictureKind::kText:
       buffer_ = std::string(trim_right(var.text()));
       if (static_cast<int>(buffer_.size()) > picture_.width) buffer_.resize(static_cast<std::size_t>(picture_.width));
       break;
-    case PictureKind::pattern: {
+    case PictureKind::kPattern: {
       const std::string held = var.text();
       for (std::size_t i = 0; i < picture_.pattern.size() && i < held.size(); ++i) {
         if (picture_.pattern[i] == '#' && held[i] >= '0' && held[i] <= '9') buffer_.push_back(held[i]);
       }
       break;
     }
-    case PictureKind::date:
-    case PictureKind::time: {
+    case PictureKind::kDate:
+    case PictureKind::kTime: {
       const std::string shown = format_number(var.number(), picture_);
       const std::size_t first = shown.find_first_not_of(' ');
       if (first != std::string::npos) buffer_ = shown.substr(first);
@@ -64,18 +64,18 @@ EntryEditor::EntryEditor(const Picture& picture, const FieldVar& var) : picture_
 
 bool EntryEditor::acceptable(const std::string& buffer) const {
   switch (picture_.kind) {
-    case PictureKind::text:
+    case PictureKind::kText:
       return static_cast<int>(buffer.size()) <= picture_.width;
-    case PictureKind::number:
+    case PictureKind::kNumber:
       if (static_cast<int>(buffer.size()) > picture_.width) return false;
       if (buffer == "." ) return true;
       if (buffer == "-" || buffer == "-.") return picture_.sign;
       return parse_number_entry(buffer, picture_).has_value();
-    case PictureKind::pattern:
+    case PictureKind::kPattern:
       return fill_pattern(buffer, picture_).has_value();
-    case PictureKind::date:
+    case PictureKind::kDate:
       return only_chars(buffer, "0123456789/ ", 10);
-    case PictureKind::time:
+    case PictureKind::kTime:
       return only_chars(buffer, "0123456789: ", 5);
   }
   return false;
@@ -125,21 +125,21 @@ EntryEditor::KeyResult EntryEditor::key(KeyCode key) {
 bool EntryEditor::commit(FieldVar& var) const {
   if (!var.bound()) return true;
   switch (picture_.kind) {
-    case PictureKind::number:
+    case PictureKind::kNumber:
       if (buffer_.find_first_not_of(" -.") == std::string::npos) return var.set_scaled(0, picture_.places);
       if (std::optional<int64_t> v = parse_number_entry(buffer_, picture_)) {
         return var.set_scaled(*v, picture_.places);
       }
       return false;
-    case PictureKind::text:
+    case PictureKind::kText:
       return var.set_text(buffer_);
-    case PictureKind::pattern:
+    case PictureKind::kPattern:
       if (std::optional<std::string> held = fill_pattern(buffer_, picture_)) return var.set_text(*held);
       return false;
-    case PictureKind::date:
+    case PictureKind::kDate:
       if (std::optional<int32_t> d = parse_date_text(buffer_)) return var.set_scaled(*d, 0);
       return false;
-    case PictureKind::time:
+    case PictureKind::kTime:
       if (std::optional<int32_t> t = parse_time_entry(buffer_)) return var.set_scaled(*t, 0);
       return false;
   }
@@ -147,7 +147,7 @@ bool EntryEditor::commit(FieldVar& var) const {
 }
 
 std::string EntryEditor::shown(int width) const {
-  if (picture_.kind == PictureKind::pattern) {
+  if (picture_.kind == PictureKind::kPattern) {
     if (std::optional<std::string> held = fill_pattern(buffer_, picture_)) return *held;
   }
   std::string s = buffer_;

@@ -44,7 +44,7 @@ std::string FieldVar::text() const {
       return decimal_text(decode_bcd(static_cast<uint8_t*>(ptr_), static_cast<int>(size_)), places_);
     case Type::kDouble: {
       const RoundedDecimal r = round_real(*static_cast<double*>(ptr_), 6);
-      if (r.status != StoreStatus::ok) return "0";
+      if (r.status != StoreStatus::kOk) return "0";
       std::string s = decimal_text(r.scaled, 6);
       while (s.back() == '0') s.pop_back();
       if (s.back() == '.') s.pop_back();

@@ -147,8 +147,8 @@ class KeyedFile {
   int remove();
 
   // CLEAR: touches only the buffer and sets no error code.
-  void clear(ClearTo to = ClearTo::Low);
-  void clear_field(std::size_t field, ClearTo to = ClearTo::Low);
+  void clear(ClearTo to = ClearTo::kLow);
+  void clear_field(std::size_t field, ClearTo to = ClearTo::kLow);
 
   // An explicit transaction: the operations until commit() are made durable
   // together, or undone together by rollback() (also when the file is closed
@@ -166,7 +166,7 @@ class KeyedFile {
     std::int64_t key;
     std::int64_t record;
   };
-  enum class Order { File, Key };
+  enum class Order { kFile, kKey };
 
   sqlite3_stmt* statement(const std::string& sql);
   bool require_open();
@@ -201,7 +201,7 @@ class KeyedFile {
   std::unordered_map<std::string, sqlite3_stmt*> statements_;
 
   std::int64_t current_ = 0;  // record number of the current record, 0 = none
-  Order order_ = Order::File;
+  Order order_ = Order::kFile;
   KeyIndex order_key_ = 0;
   Bound after_{};
   Bound before_{};

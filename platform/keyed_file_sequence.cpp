@@ -31,7 +31,7 @@ std::string_view trim_blanks(std::string_view text) {
 }  // namespace
 
 void KeyedFile::start_file_order() {
-  order_ = Order::File;
+  order_ = Order::kFile;
   after_ = Bound{0, kLowest};
   before_ = Bound{0, kHighest};
 }
@@ -44,7 +44,7 @@ int KeyedFile::set_file() {
 
 int KeyedFile::set_file_at(std::int32_t record_number) {
   if (!require_open()) return error_code();
-  order_ = Order::File;
+  order_ = Order::kFile;
   after_ = Bound{0, std::int64_t(record_number) - 1};
   before_ = Bound{0, std::int64_t(record_number) + 1};
   return succeed();
@@ -52,7 +52,7 @@ int KeyedFile::set_file_at(std::int32_t record_number) {
 
 int KeyedFile::set_key(KeyIndex key) {
   if (!require_open()) return error_code();
-  order_ = Order::Key;
+  order_ = Order::kKey;
   order_key_ = key;
   after_ = Bound{kLowest, kLowest};
   before_ = Bound{kHighest, kHighest};
@@ -61,7 +61,7 @@ int KeyedFile::set_key(KeyIndex key) {
 
 int KeyedFile::set_key_at(KeyIndex key) {
   if (!require_open()) return error_code();
-  order_ = Order::Key;
+  order_ = Order::kKey;
   order_key_ = key;
   std::int64_t v = integer_field_value(declaration_, declaration_.keys.at(key).field, buffer_);
   after_ = Bound{v, kLowest};
@@ -70,7 +70,7 @@ int KeyedFile::set_key_at(KeyIndex key) {
 }
 
 sqlite3_stmt* KeyedFile::sequence_statement(bool forward) {
-  if (order_ == Order::File) {
+  if (order_ == Order::kFile) {
     return statement(forward ? "SELECT rowid, data FROM records WHERE rowid > ?2 ORDER BY rowid LIMIT 1"
                              : "SELECT rowid, data FROM records WHERE rowid < ?2 ORDER BY rowid DESC LIMIT 1");
   }
@@ -93,7 +93,7 @@ int KeyedFile::step_sequence(bool forward) {
     sqlite3_reset(st);
     return rc == SQLITE_DONE ? fail(file_error::kRecordNotAvailable) : fail_sqlite(rc);
   }
-  return read_current(st, order_ == Order::Key ? 2 : -1);
+  return read_current(st, order_ == Order::kKey ? 2 : -1);
 }
 
 int KeyedFile::next() { return step_sequence(true); }
@@ -114,7 +114,7 @@ int KeyedFile::reset_file(std::string_view position) {
   if (!require_open()) return error_code();
   auto number = parse_integer(trim_blanks(position));
   if (!number || *number <= 0) return fail(file_error::kRecordNotFound);
-  order_ = Order::File;
+  order_ = Order::kFile;
   after_ = Bound{0, *number - 1};
   before_ = Bound{0, *number + 1};
   return succeed();
@@ -128,7 +128,7 @@ int KeyedFile::reset_key(KeyIndex key, std::string_view position) {
   auto value = parse_integer(position.substr(0, comma));
   auto number = parse_integer(position.substr(comma + 1));
   if (!value || !number || *number <= 0) return fail(file_error::kRecordNotFound);
-  order_ = Order::Key;
+  order_ = Order::kKey;
   order_key_ = key;
   after_ = Bound{*value, *number - 1};
   before_ = Bound{*value, *number + 1};

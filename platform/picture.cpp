@@ -25,7 +25,7 @@ std::optional<int> take_count(std::string_view& text) {
 
 std::optional<Picture> parse_number_picture(std::string_view rest) {
   Picture picture;
-  picture.kind = PictureKind::number;
+  picture.kind = PictureKind::kNumber;
   while (!rest.empty() && (rest.front() == '-' || rest.front() == '$' || rest.front() == '_')) {
     bool& flag = rest.front() == '-' ? picture.sign
                  : rest.front() == '$' ? picture.dollar
@@ -58,7 +58,7 @@ std::optional<Picture> parse_number_picture(std::string_view rest) {
 
 std::optional<Picture> parse_pattern_picture(std::string_view text) {
   Picture picture;
-  picture.kind = PictureKind::pattern;
+  picture.kind = PictureKind::kPattern;
   std::string_view body = text.substr(1);
   if (!body.empty() && (body.back() == 'b' || body.back() == 'B') && body.size() >= 2 &&
       (body[body.size() - 2] == 'p' || body[body.size() - 2] == 'P')) {
@@ -146,7 +146,7 @@ std::optional<Picture> parse_picture(std::string_view text) {
       const auto width = take_count(rest);
       if (!width || *width < 1 || *width > kMaxWidth || !rest.empty()) return std::nullopt;
       Picture picture;
-      picture.kind = PictureKind::text;
+      picture.kind = PictureKind::kText;
       picture.width = *width;
       return picture;
     }
@@ -159,8 +159,8 @@ std::optional<Picture> parse_picture(std::string_view text) {
     case 'T': {
       if (rest != "1") return std::nullopt;
       Picture picture;
-      picture.kind = (letter == 'd' || letter == 'D') ? PictureKind::date : PictureKind::time;
-      picture.width = picture.kind == PictureKind::date ? 8 : 5;
+      picture.kind = (letter == 'd' || letter == 'D') ? PictureKind::kDate : PictureKind::kTime;
+      picture.width = picture.kind == PictureKind::kDate ? 8 : 5;
       return picture;
     }
     default:
@@ -170,17 +170,17 @@ std::optional<Picture> parse_picture(std::string_view text) {
 
 std::string format_number(Real value, const Picture& picture) {
   switch (picture.kind) {
-    case PictureKind::number: {
+    case PictureKind::kNumber: {
       const auto scaled = round_to_places(value, picture.places);
       if (!scaled) return overflow_marks(picture);
       return format_scaled(*scaled, picture);
     }
-    case PictureKind::date:
+    case PictureKind::kDate:
       return date_text(to_long(value).value_or(0));
-    case PictureKind::time:
+    case PictureKind::kTime:
       return time_text(to_long(value).value_or(0));
-    case PictureKind::text:
-    case PictureKind::pattern:
+    case PictureKind::kText:
+    case PictureKind::kPattern:
       break;
   }
   const auto whole = round_to_places(value, 0);
@@ -195,12 +195,12 @@ std::string format_number(Real value, std::string_view picture) {
 std::string format_text(std::string_view text, const Picture& picture) {
   const std::size_t width = static_cast<std::size_t>(picture.width);
   switch (picture.kind) {
-    case PictureKind::text: {
+    case PictureKind::kText: {
       std::string shown(text.substr(0, width));
       shown.resize(width, ' ');
       return shown;
     }
-    case PictureKind::pattern: {
+    case PictureKind::kPattern: {
       std::string shown = picture.pattern;
       bool any_filled = false;
       for (std::size_t i = 0; i < width; ++i) {
@@ -211,9 +211,9 @@ std::string format_text(std::string_view text, const Picture& picture) {
       if (!any_filled && picture.blank_when_zero) return std::string(width, ' ');
       return shown;
     }
-    case PictureKind::number:
-    case PictureKind::date:
-    case PictureKind::time:
+    case PictureKind::kNumber:
+    case PictureKind::kDate:
+    case PictureKind::kTime:
       break;
   }
   if (text.size() > width) return overflow_marks(picture);
@@ -225,7 +225,7 @@ std::string format_text(std::string_view text, std::string_view picture) {
 }
 
 std::optional<int64_t> parse_number_entry(std::string_view typed, const Picture& picture) {
-  if (picture.kind != PictureKind::number) return std::nullopt;
+  if (picture.kind != PictureKind::kNumber) return std::nullopt;
   std::string plain;
   for (const char c : typed) {
     if (c == ',' || c == '$') continue;
@@ -242,7 +242,7 @@ std::optional<int64_t> parse_number_entry(std::string_view typed, const Picture&
 }
 
 std::optional<std::string> fill_pattern(std::string_view digits, const Picture& picture) {
-  if (picture.kind != PictureKind::pattern) return std::nullopt;
+  if (picture.kind != PictureKind::kPattern) return std::nullopt;
   if (static_cast<int>(digits.size()) > picture.slots()) return std::nullopt;
   std::string held = picture.pattern;
   std::size_t next = 0;

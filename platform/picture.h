@@ -40,10 +40,10 @@
 
 namespace platform {
 
-enum class PictureKind { number, text, pattern, date, time };
+enum class PictureKind { kNumber, kText, kPattern, kDate, kTime };
 
 struct Picture {
-  PictureKind kind = PictureKind::number;
+  PictureKind kind = PictureKind::kNumber;
   int width = 0;                 // columns shown
   int places = 0;                // number: digits after the point
   bool sign = false;             // number: "-", a negative value keeps its sign

@@ -246,24 +246,24 @@ DeviceTarget resolve_device(std::string_view device_name) {
   std::string upper = trimmed_upper(device_name);
   if (upper.empty()) {
     const std::string& command = config().default_printer_command;
-    return {DeviceTarget::Kind::DefaultPrinter, command.empty() ? "lp" : command};
+    return {DeviceTarget::Kind::kDefaultPrinter, command.empty() ? "lp" : command};
   }
   if (int n = port_number(upper, "LPT")) {
     if (const std::string* path = override_for(upper))
-      return {DeviceTarget::Kind::ParallelPort, *path};
+      return {DeviceTarget::Kind::kParallelPort, *path};
     std::string lp = "/dev/lp" + std::to_string(n - 1);
     std::string usb = "/dev/usb/lp" + std::to_string(n - 1);
-    return {DeviceTarget::Kind::ParallelPort, !exists(lp) && exists(usb) ? usb : lp};
+    return {DeviceTarget::Kind::kParallelPort, !exists(lp) && exists(usb) ? usb : lp};
   }
   if (int n = port_number(upper, "COM")) {
     if (const std::string* path = override_for(upper))
-      return {DeviceTarget::Kind::SerialPort, *path};
-    return {DeviceTarget::Kind::SerialPort, "/dev/ttyS" + std::to_string(n - 1)};
+      return {DeviceTarget::Kind::kSerialPort, *path};
+    return {DeviceTarget::Kind::kSerialPort, "/dev/ttyS" + std::to_string(n - 1)};
   }
   std::string file = trimmed(device_name);
   if (file.find('/') != std::string::npos || file == "." || file == "..")
-    return {DeviceTarget::Kind::Invalid, file};
-  return {DeviceTarget::Kind::File, file};
+    return {DeviceTarget::Kind::kInvalid, file};
+  return {DeviceTarget::Kind::kFile, file};
 }
 
 std::unique_ptr<PrintDevice> open_print_device(std::string_view device_name, std::string& error) {
@@ -271,14 +271,14 @@ std::unique_ptr<PrintDevice> open_print_device(std::string_view device_name, std
   std::string upper = trimmed_upper(device_name);
   bool overridden = override_for(upper) != nullptr;
   switch (target.kind) {
-    case DeviceTarget::Kind::DefaultPrinter:
+    case DeviceTarget::Kind::kDefaultPrinter:
       return open_command(target.path, error);
-    case DeviceTarget::Kind::ParallelPort:
-    case DeviceTarget::Kind::SerialPort:
+    case DeviceTarget::Kind::kParallelPort:
+    case DeviceTarget::Kind::kSerialPort:
       return open_path(target.path, overridden ? kPortFlags | kFileFlags : kPortFlags, error);
-    case DeviceTarget::Kind::File:
+    case DeviceTarget::Kind::kFile:
       return open_path(target.path, kFileFlags, error);
-    case DeviceTarget::Kind::Invalid:
+    case DeviceTarget::Kind::kInvalid:
       break;
   }
   error = target.path + ": not a device or file name of this program";
@@ -287,7 +287,7 @@ std::unique_ptr<PrintDevice> open_print_device(std::string_view device_name, std
 
 bool device_ready(std::string_view device_name) {
   DeviceTarget target = resolve_device(device_name);
-  if (target.kind != DeviceTarget::Kind::ParallelPort) return true;
+  if (target.kind != DeviceTarget::Kind::kParallelPort) return true;
   bool overridden = override_for(trimmed_upper(device_name)) != nullptr;
   int fd = ::open(target.path.c_str(),
                   O_WRONLY | O_CLOEXEC | kPortFlags | (overridden ? kFileFlags : 0), 0600);

@@ -49,14 +49,14 @@ const PrintDeviceConfig& print_device_config();
 
 // Where a device name leads.
 struct DeviceTarget {
-  enum class Kind { DefaultPrinter, ParallelPort, SerialPort, File, Invalid };
-  Kind kind = Kind::Invalid;
+  enum class Kind { kDefaultPrinter, kParallelPort, kSerialPort, kFile, kInvalid };
+  Kind kind = Kind::kInvalid;
   std::string path;  // device or file path; the print command for DefaultPrinter
 };
 
 // Maps a device name to its target (no system call but the existence test
 // between /dev/lpN and /dev/usb/lpN). A name that is none of the above, or a
-// file name with a "/" in it, gives Kind::Invalid.
+// file name with a "/" in it, gives Kind::kInvalid.
 DeviceTarget resolve_device(std::string_view device_name);
 
 // An open device. Writes and close report failure with a system reason.

@@ -9,26 +9,26 @@ namespace {
 
 const char* type_name(FieldType type) {
   switch (type) {
-    case FieldType::Long: return "LONG";
-    case FieldType::Short: return "SHORT";
-    case FieldType::Byte: return "BYTE";
-    case FieldType::String: return "STRING";
-    case FieldType::Decimal: return "DECIMAL";
-    case FieldType::Real: return "REAL";
+    case FieldType::kLong: return "LONG";
+    case FieldType::kShort: return "SHORT";
+    case FieldType::kByte: return "BYTE";
+    case FieldType::kString: return "STRING";
+    case FieldType::kDecimal: return "DECIMAL";
+    case FieldType::kReal: return "REAL";
   }
   return "?";
 }
 
 bool is_integer(FieldType type) {
-  return type == FieldType::Long || type == FieldType::Short || type == FieldType::Byte;
+  return type == FieldType::kLong || type == FieldType::kShort || type == FieldType::kByte;
 }
 
 std::size_t fixed_size(FieldType type) {
   switch (type) {
-    case FieldType::Long: return 4;
-    case FieldType::Short: return 2;
-    case FieldType::Byte: return 1;
-    case FieldType::Real: return 8;
+    case FieldType::kLong: return 4;
+    case FieldType::kShort: return 2;
+    case FieldType::kByte: return 1;
+    case FieldType::kReal: return 8;
     default: return 0;
   }
 }
@@ -58,7 +58,7 @@ std::string declaration_fault(const RecordDeclaration& d) {
     if (f.size == 0 || f.offset + f.size > d.record_size) return "field " + f.name + " is outside the record";
     std::size_t want = fixed_size(f.type);
     if (want != 0 && f.size != want) return "field " + f.name + " has the wrong size for its type";
-    if (f.type == FieldType::Decimal && (f.places < 0 || f.places > int(2 * f.size - 1) || f.size > 9))
+    if (f.type == FieldType::kDecimal && (f.places < 0 || f.places > int(2 * f.size - 1) || f.size > 9))
       return "field " + f.name + " has impossible places";
     end = f.offset + f.size;
   }
@@ -108,39 +108,39 @@ std::int64_t integer_field_value(const RecordDeclaration& d, std::size_t field,
   const FieldDeclaration& f = d.fields.at(field);
   const std::byte* p = buffer.data() + f.offset;
   switch (f.type) {
-    case FieldType::Long: {
+    case FieldType::kLong: {
       std::int32_t v;
       std::memcpy(&v, p, 4);
       return v;
     }
-    case FieldType::Short: {
+    case FieldType::kShort: {
       std::int16_t v;
       std::memcpy(&v, p, 2);
       return v;
     }
-    case FieldType::Byte: return std::to_integer<std::uint8_t>(*p);
+    case FieldType::kByte: return std::to_integer<std::uint8_t>(*p);
     default: return 0;
   }
 }
 
 void clear_field(const RecordDeclaration& d, std::size_t field, std::span<std::byte> buffer, ClearTo to) {
   const FieldDeclaration& f = d.fields.at(field);
-  const bool high = to == ClearTo::High;
+  const bool high = to == ClearTo::kHigh;
   switch (f.type) {
-    case FieldType::Long: put(buffer, f.offset, high ? std::numeric_limits<std::int32_t>::max() : 0); break;
-    case FieldType::Short:
+    case FieldType::kLong: put(buffer, f.offset, high ? std::numeric_limits<std::int32_t>::max() : 0); break;
+    case FieldType::kShort:
       put(buffer, f.offset, high ? std::numeric_limits<std::int16_t>::max() : std::int16_t(0));
       break;
-    case FieldType::Byte: buffer[f.offset] = high ? std::byte{0xFF} : std::byte{0}; break;
-    case FieldType::String:
+    case FieldType::kByte: buffer[f.offset] = high ? std::byte{0xFF} : std::byte{0}; break;
+    case FieldType::kString:
       std::fill_n(buffer.data() + f.offset, f.size, high ? std::byte{0xFF} : std::byte{' '});
       break;
-    case FieldType::Decimal:
+    case FieldType::kDecimal:
       // Positive sign nibble; all digits 0 or 9.
       std::fill_n(buffer.data() + f.offset, f.size, high ? std::byte{0x99} : std::byte{0});
       if (high) buffer[f.offset] = std::byte{0x09};
       break;
-    case FieldType::Real: {
+    case FieldType::kReal: {
       // Bit patterns rather than arithmetic: no floating-point work here.
       std::uint64_t bits = high ? 0x7FEFFFFFFFFFFFFFull : 0;
       std::memcpy(buffer.data() + f.offset, &bits, 8);
@@ -151,7 +151,7 @@ void clear_field(const RecordDeclaration& d, std::size_t field, std::span<std::b
 
 void clear_record(const RecordDeclaration& d, std::span<std::byte> buffer, ClearTo to) {
   // Bytes between fields (none in a well-packed record): 0 or FFh.
-  std::fill_n(buffer.data(), std::min(buffer.size(), d.record_size), to == ClearTo::High ? std::byte{0xFF} : std::byte{0});
+  std::fill_n(buffer.data(), std::min(buffer.size(), d.record_size), to == ClearTo::kHigh ? std::byte{0xFF} : std::byte{0});
   for (std::size_t i = 0; i < d.fields.size(); ++i) clear_field(d, i, buffer, to);
 }
 

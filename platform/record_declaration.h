@@ -27,7 +27,7 @@
 
 namespace platform {
 
-enum class FieldType { Long, Short, Byte, String, Decimal, Real };
+enum class FieldType { kLong, kShort, kByte, kString, kDecimal, kReal };
 
 struct FieldDeclaration {
   std::string name;  // without prefix, e.g. "NUMBER"
@@ -60,7 +60,7 @@ using KeyIndex = std::size_t;
 
 // What CLEAR fills with: blanks and zeros, or highest values (every decimal
 // digit 9, every string byte FFh, integers and reals at their maximum).
-enum class ClearTo { Low, High };
+enum class ClearTo { kLow, kHigh };
 
 // An empty string when the declaration is sound (fields inside the record,
 // in order and not overlapping, sizes fitting their type, keys on integer

@@ -84,12 +84,12 @@ void Report::start_page() {
   ++page_;
   line_ = 0;
   page_open_ = true;
-  if (const ReportStructure* header = first_with(ReportStructure::Role::Header))
+  if (const ReportStructure* header = first_with(ReportStructure::Role::kHeader))
     emit(header->render(page_width_), header->line_count());
 }
 
 void Report::finish_page() {
-  const ReportStructure* footer = first_with(ReportStructure::Role::Footer);
+  const ReportStructure* footer = first_with(ReportStructure::Role::kFooter);
   int footer_lines = footer ? footer->line_count() : 0;
   int blanks = page_length_ - footer_lines - line_;
   if (blanks > 0) {
@@ -112,16 +112,16 @@ bool Report::print(int number) {
   }
   const ReportStructure& s = structures_[static_cast<size_t>(number - 1)];
   switch (s.role()) {
-    case ReportStructure::Role::Header:
+    case ReportStructure::Role::kHeader:
       if (page_open_) finish_page();
       start_page();
       break;
-    case ReportStructure::Role::Footer:
+    case ReportStructure::Role::kFooter:
       if (page_open_) finish_page();
       break;
-    case ReportStructure::Role::Detail: {
-      const ReportStructure* footer = first_with(ReportStructure::Role::Footer);
-      const ReportStructure* header = first_with(ReportStructure::Role::Header);
+    case ReportStructure::Role::kDetail: {
+      const ReportStructure* footer = first_with(ReportStructure::Role::kFooter);
+      const ReportStructure* header = first_with(ReportStructure::Role::kHeader);
       int footer_lines = footer ? footer->line_count() : 0;
       int header_lines = header ? header->line_count() : 0;
       if (!page_open_) {

@@ -42,7 +42,7 @@ namespace platform {
 
 class ReportStructure {
  public:
-  enum class Role { Header, Detail, Footer };
+  enum class Role { kHeader, kDetail, kFooter };
 
   ReportStructure(Role role, int line_count);
 

@@ -75,7 +75,7 @@ class TextFile {
   int set_key(KeyIndex key);
   int set_key_at(KeyIndex key);
 
-  void clear(ClearTo to = ClearTo::Low);
+  void clear(ClearTo to = ClearTo::kLow);
 
  private:
   int succeed();

@@ -606,11 +606,11 @@ void Window::set_list_owner_scrolls(int n, bool owner_scrolls) { field(n).owner_
 std::string Window::field_text(const Field& f) const {
   const Picture& p = *f.picture;
   if (f.decl.text) return format_text(f.decl.text(), p);
-  if (f.decl.var.kind() == FieldVar::Kind::kText && p.kind != PictureKind::date &&
-      p.kind != PictureKind::time) {
+  if (f.decl.var.kind() == FieldVar::Kind::kText && p.kind != PictureKind::kDate &&
+      p.kind != PictureKind::kTime) {
     return format_text(f.decl.var.text(), p);
   }
-  if (p.kind == PictureKind::text || p.kind == PictureKind::pattern) {
+  if (p.kind == PictureKind::kText || p.kind == PictureKind::kPattern) {
     return format_text(f.decl.var.text(), p);
   }
   return format_number(f.decl.var.number(), p);

@@ -29,20 +29,20 @@ class ForecastReportLayout : public ::testing::Test {
     ASSERT_TRUE(ForecastTitle.assign(platform::center_text("Historical Forecast", 20)));
     ASSERT_TRUE(run.ForecastMonthName.assign("Dec"));
     run.ForecastYear = 1992;
-    ASSERT_EQ(ModelMonths.S_P500[1].store(435.71L), platform::StoreStatus::ok);
-    ASSERT_EQ(ModelMonths.TBOND[1].store(7.4L), platform::StoreStatus::ok);
-    ASSERT_EQ(ModelMonths.TBILL[1].store(3.08L), platform::StoreStatus::ok);
-    ASSERT_EQ(ModelMonths.GOLD[1].store(334.82L), platform::StoreStatus::ok);
+    ASSERT_EQ(ModelMonths.S_P500[1].store(435.71L), platform::StoreStatus::kOk);
+    ASSERT_EQ(ModelMonths.TBOND[1].store(7.4L), platform::StoreStatus::kOk);
+    ASSERT_EQ(ModelMonths.TBILL[1].store(3.08L), platform::StoreStatus::kOk);
+    ASSERT_EQ(ModelMonths.GOLD[1].store(334.82L), platform::StoreStatus::kOk);
     for (int slot = 1; slot <= 15; ++slot) ForecastResults[slot] = 0;
     ForecastResults[1] = 425.25;
     ForecastResults[7] = -0.5;
     ForecastResults[10] = -1.25;
     ForecastResults[13] = 123456.0;  // wider than "n-8.2"
     ForecastFigures& f = run.Figures;
-    ASSERT_EQ(f.SpChange[0].store(-2.4L), platform::StoreStatus::ok);
-    ASSERT_EQ(f.SpChange[1].store(0.995L), platform::StoreStatus::ok);
+    ASSERT_EQ(f.SpChange[0].store(-2.4L), platform::StoreStatus::kOk);
+    ASSERT_EQ(f.SpChange[1].store(0.995L), platform::StoreStatus::kOk);
     f.SpDirection = {"Lower", "Higher", "No Change"};
-    ASSERT_EQ(f.CpiRateNow.store(-0.35L), platform::StoreStatus::ok);
+    ASSERT_EQ(f.CpiRateNow.store(-0.35L), platform::StoreStatus::kOk);
     f.AssetReturn = {-3.5, 7.25, 9.0, 3.1, 1.0};
     f.AssetStdDev = {15.5, 9.0, 14.25, 0.5, 18.0};
     f.ConservativePortfolio.Weights = {0, 0, 0, 100, 0};

@@ -25,19 +25,19 @@ class ForecastProcedureRun : public ModelFiles {
 TEST_F(ForecastProcedureRun, LabelsAndTitlesOfTheThreeModes) {
   AddMonths(274, 337);
   Dra.NUMBER = 336;
-  ASSERT_EQ(Prepare(kSourceHistorical).outcome, ForecastPreparation::Ready);
+  ASSERT_EQ(Prepare(kSourceHistorical).outcome, ForecastPreparation::kReady);
   EXPECT_EQ(Label(), "Dec 1992");
   EXPECT_EQ(run.BaseMonthNumber, 336);
   EXPECT_EQ(std::string(ForecastTitle.raw()), " Historical Forecast");
 
   run = ForecastWorkingSet{};
-  ASSERT_EQ(Prepare(kSourceCurrent).outcome, ForecastPreparation::Ready);
+  ASSERT_EQ(Prepare(kSourceCurrent).outcome, ForecastPreparation::kReady);
   EXPECT_EQ(Label(), "Jan 1993");
   EXPECT_EQ(std::string(ForecastTitle.raw()), "  Current Forecast  ");
 
   // No what-if month: the newest real month's label.
   run = ForecastWorkingSet{};
-  ASSERT_EQ(Prepare(kSourceWhatIf).outcome, ForecastPreparation::Ready);
+  ASSERT_EQ(Prepare(kSourceWhatIf).outcome, ForecastPreparation::kReady);
   EXPECT_EQ(Label(), "Jan 1993");
   EXPECT_EQ(std::string(ForecastTitle.raw()), "  What-If Forecast  ");
 }
@@ -45,7 +45,7 @@ TEST_F(ForecastProcedureRun, LabelsAndTitlesOfTheThreeModes) {
 TEST_F(ForecastProcedureRun, WhatIfLabelCountsTheWhatIfMonths) {
   AddMonths(274, 336);
   for (int n = 1; n <= 3; ++n) AddWhatIf(n, MonthFigures{});
-  ASSERT_EQ(Prepare(kSourceWhatIf).outcome, ForecastPreparation::Ready);
+  ASSERT_EQ(Prepare(kSourceWhatIf).outcome, ForecastPreparation::kReady);
   EXPECT_EQ(Label(), "Mar 1993");
   EXPECT_EQ(run.BaseMonthNumber, 336);
 }
@@ -53,7 +53,7 @@ TEST_F(ForecastProcedureRun, WhatIfLabelCountsTheWhatIfMonths) {
 TEST_F(ForecastProcedureRun, BaseMonthIsTheHighestNumberNotTheLastInFileOrder) {
   AddMonths(275, 337);
   AddMonth(274, FiguresOfMonth(274));  // re-added: last in file order
-  ASSERT_EQ(Prepare(kSourceCurrent).outcome, ForecastPreparation::Ready);
+  ASSERT_EQ(Prepare(kSourceCurrent).outcome, ForecastPreparation::kReady);
   EXPECT_EQ(run.BaseMonthNumber, 337);
   EXPECT_EQ(Label(), "Jan 1993");
 }
@@ -63,19 +63,19 @@ TEST_F(ForecastProcedureRun, UnknownHistoricalMonthGivesNoReportAndAClearedBuffe
   Dra.NUMBER = 500;
   Dra.YEAR = 2006;
   PreparedForecast p = Prepare(kSourceHistorical);
-  EXPECT_EQ(p.outcome, ForecastPreparation::MonthNotFound);
+  EXPECT_EQ(p.outcome, ForecastPreparation::kMonthNotFound);
   EXPECT_EQ(Dra.NUMBER, 0);
   EXPECT_EQ(Dra.YEAR, 0);
 }
 
 TEST_F(ForecastProcedureRun, ShortWindowsAndEmptyFilesAreRefusedWithTheMonthAndTheReason) {
   PreparedForecast empty = Prepare(kSourceCurrent);
-  EXPECT_EQ(empty.outcome, ForecastPreparation::Refused);
+  EXPECT_EQ(empty.outcome, ForecastPreparation::kRefused);
   EXPECT_EQ(empty.warning[1], "the monthly data file holds no month.");
 
   AddMonths(300, 336);
   PreparedForecast shortened = Prepare(kSourceCurrent);
-  EXPECT_EQ(shortened.outcome, ForecastPreparation::Refused);
+  EXPECT_EQ(shortened.outcome, ForecastPreparation::kRefused);
   EXPECT_EQ(shortened.warning[0], "No forecast for Dec 1992:");
   EXPECT_EQ(shortened.warning[2], "but only 37 months were found.");
   for (const std::string& line : shortened.warning) EXPECT_LE(line.size(), 45u) << line;
@@ -87,7 +87,7 @@ TEST_F(ForecastProcedureRun, ARealFaultRefusesTheForecast) {
   no_cpi.cpi = 0;
   for (int32_t n = 274; n <= 336; ++n) AddMonth(n, n <= 322 ? no_cpi : MonthFigures{});
   PreparedForecast p = Prepare(kSourceCurrent);
-  EXPECT_EQ(p.outcome, ForecastPreparation::Refused);
+  EXPECT_EQ(p.outcome, ForecastPreparation::kRefused);
   EXPECT_EQ(p.warning[0], "No forecast for Dec 1992:");
   EXPECT_NE(p.warning[1].find("divided by zero"), std::string::npos) << p.warning[1];
 }
@@ -98,7 +98,7 @@ TEST_F(ForecastProcedureRun, WholeReportOfTheFlatWindow) {
   Set = SettingsRecord{10, 100, 100, 50, {{'Y'}}, {{' ', ' ', ' ', ' ', ' ', ' '}}};
   ASSERT_EQ(Setups.open(), 0);
   ASSERT_EQ(Setups.add(), 0);
-  ASSERT_EQ(Prepare(kSourceCurrent).outcome, ForecastPreparation::Ready);
+  ASSERT_EQ(Prepare(kSourceCurrent).outcome, ForecastPreparation::kReady);
   auto report = MakeForecastReport(run);
   ASSERT_TRUE(report->open("REPORT.TXT"));
   report->print(kForecastValues);

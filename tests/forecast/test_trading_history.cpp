@@ -201,7 +201,7 @@ TEST_F(TradingFiles, AMissingMonthStopsTheBackTestNamingIt) {
   AddMonths(83, 100);
   const TradingHistoryResult result = ComputeTradingHistory();
   ASSERT_TRUE(result.stop);
-  EXPECT_EQ(result.stop->cause, TradingStop::Cause::MissingMonth);
+  EXPECT_EQ(result.stop->cause, TradingStop::Cause::kMissingMonth);
   EXPECT_EQ(result.stop->month, 82);
   ASSERT_EQ(result.TradingPeriod.size(), 1u);  // the period of month 73 stands
   EXPECT_TRUE(result.TradingPeriod[0].valued);
@@ -217,7 +217,7 @@ TEST_F(TradingFiles, ADivisionByZeroStopsTheBackTestAtItsPeriod) {
   ASSERT_EQ(DravData.put(), 0);
   const TradingHistoryResult result = ComputeTradingHistory();
   ASSERT_TRUE(result.stop);
-  EXPECT_EQ(result.stop->cause, TradingStop::Cause::ArithmeticFault);
+  EXPECT_EQ(result.stop->cause, TradingStop::Cause::kArithmeticFault);
   EXPECT_EQ(result.stop->month, 79);
   EXPECT_EQ(result.TradingPeriod.size(), 1u);
 }
@@ -250,7 +250,7 @@ TEST(TradingMessages, ProgressTextsAreCentredInTheirField) {
   EXPECT_EQ(TradingMessageText(false), "          Computing Trading History          ");
   EXPECT_EQ(TradingMessageText(true), "       Preparing Report for Destination      ");
   const std::array<std::string, 3> fault =
-      TradingStopWarning({TradingStop::Cause::ArithmeticFault, 79});
+      TradingStopWarning({TradingStop::Cause::kArithmeticFault, 79});
   EXPECT_EQ(fault[0], "The trading history stops at Jul 1971:");
   for (const std::string& line : fault) EXPECT_LE(line.size(), 45u);
 }

@@ -27,11 +27,11 @@ TEST(PrintDestination, FileGoesToDatafileTxtAndOnlyLptPortsAreTested) {
 }
 
 TEST(PrintDestination, WarningWordings) {
-  auto listing = drav::OfflineWarningLines(drav::OfflineWording::Listing);
+  auto listing = drav::OfflineWarningLines(drav::OfflineWording::kListing);
   EXPECT_EQ(listing[0], "The Printer is OffLine!");
   EXPECT_EQ(listing[1], "");
   EXPECT_EQ(listing[2], "Please Correct the Situation!");
-  auto order = drav::OfflineWarningLines(drav::OfflineWording::OrderForm);
+  auto order = drav::OfflineWarningLines(drav::OfflineWording::kOrderForm);
   EXPECT_EQ(order[0], "The Printer is Off-Line!");
   EXPECT_EQ(order[1], "Please correct this situation");
   EXPECT_EQ(order[2], "");

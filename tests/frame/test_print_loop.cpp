@@ -24,13 +24,13 @@ using Role = ReportStructure::Role;
 class PrintLoop : public ::testing::Test {
  protected:
   PrintLoop() : report_(59, 80) {
-    ReportStructure header(Role::Header, 2);
+    ReportStructure header(Role::kHeader, 2);
     header.text(1, 34, "FAMOUS SAYINGS");
     report_.add(std::move(header));
-    ReportStructure detail(Role::Detail, 3);
+    ReportStructure detail(Role::kDetail, 3);
     detail.field(1, 2, 62, [] { return Say.LINE1.str(); });
     report_.add(std::move(detail));
-    ReportStructure footer(Role::Footer, 2);
+    ReportStructure footer(Role::kFooter, 2);
     footer.text(1, 36, "Page").field(1, 41, 3, [this] { return std::to_string(report_.page()); });
     footer.form_feed(2);
     report_.add(std::move(footer));
@@ -61,7 +61,7 @@ TEST_F(PrintLoop, EverySayingOnPagesOfFiftyNineLinesUnderTheProgressWindow) {
                       if (Say.NUMBER == 20) progress = screen_.snapshot();
                       return false;
                     }};
-  EXPECT_EQ(RunPrintingLoop(report_, "DATAFILE.TXT", walk), PrintingOutcome::Completed);
+  EXPECT_EQ(RunPrintingLoop(report_, "DATAFILE.TXT", walk), PrintingOutcome::kCompleted);
   std::string out = ReadAll("DATAFILE.TXT");
   EXPECT_EQ(CountOf(out, "\f"), 3);  // 18 sayings a page: 2 + 54 + 2 lines
   EXPECT_EQ(CountOf(out, "saying "), 40);
@@ -81,7 +81,7 @@ TEST_F(PrintLoop, EverySayingOnPagesOfFiftyNineLinesUnderTheProgressWindow) {
 TEST_F(PrintLoop, EscStopsAfterTheCurrentSayingAndCompletesThePage) {
   screen_.key('x').key(platform::kEscKey);
   PrintingWalk walk{Sayings, 2, nullptr};
-  EXPECT_EQ(RunPrintingLoop(report_, "DATAFILE.TXT", walk), PrintingOutcome::Stopped);
+  EXPECT_EQ(RunPrintingLoop(report_, "DATAFILE.TXT", walk), PrintingOutcome::kStopped);
   std::string out = ReadAll("DATAFILE.TXT");
   EXPECT_EQ(CountOf(out, "saying "), 1);
   EXPECT_EQ(CountOf(out, "\r\n"), 58);
@@ -92,7 +92,7 @@ TEST_F(PrintLoop, EscStopsAfterTheCurrentSayingAndCompletesThePage) {
 
 TEST_F(PrintLoop, TheWalkEndsAtItsLastRecord) {
   PrintingWalk walk{Sayings, 2, [] { return Say.NUMBER > 5; }};
-  EXPECT_EQ(RunPrintingLoop(report_, "DATAFILE.TXT", walk), PrintingOutcome::Completed);
+  EXPECT_EQ(RunPrintingLoop(report_, "DATAFILE.TXT", walk), PrintingOutcome::kCompleted);
   EXPECT_EQ(CountOf(ReadAll("DATAFILE.TXT"), "saying "), 5);
 }
 
@@ -102,7 +102,7 @@ TEST_F(PrintLoop, ADeviceThatCannotBeOpenedIsWarnedAboutAndNothingIsRead) {
   std::string warning;
   screen_.then([&] { warning = screen_.snapshot(); }).key(platform::kEnterKey);
   PrintingWalk walk{Sayings, 2, nullptr};
-  EXPECT_EQ(RunPrintingLoop(report_, "LPT4", walk), PrintingOutcome::DeviceFailed);
+  EXPECT_EQ(RunPrintingLoop(report_, "LPT4", walk), PrintingOutcome::kDeviceFailed);
   EXPECT_NE(warning.find("Cannot print to LPT4:"), std::string::npos) << warning;
   EXPECT_EQ(Sayings.next(), 0);
   EXPECT_EQ(Say.NUMBER, 1);

@@ -84,27 +84,27 @@ TEST(Records, FieldsAndKeysOfEveryFile) {
     int places;
   };
   const std::vector<Field> monthly = {
-      {"NUMBER", FieldType::Long, 0, 4, 0},     {"RNUMBER", FieldType::Long, 4, 4, 0},
-      {"YEAR", FieldType::Long, 8, 4, 0},       {"MON", FieldType::String, 12, 3, 0},
-      {"S_P500", FieldType::Decimal, 15, 4, 2}, {"PRIME", FieldType::Decimal, 19, 3, 2},
-      {"TBILL", FieldType::Decimal, 22, 3, 2},  {"TBOND", FieldType::Decimal, 25, 3, 2},
-      {"CPI", FieldType::Decimal, 28, 3, 2},    {"UNEMP", FieldType::Decimal, 31, 3, 2},
-      {"SPDIVM", FieldType::Decimal, 34, 3, 2}, {"SPPEM", FieldType::Decimal, 37, 3, 2},
-      {"GOLD", FieldType::Decimal, 40, 4, 2}};
+      {"NUMBER", FieldType::kLong, 0, 4, 0},     {"RNUMBER", FieldType::kLong, 4, 4, 0},
+      {"YEAR", FieldType::kLong, 8, 4, 0},       {"MON", FieldType::kString, 12, 3, 0},
+      {"S_P500", FieldType::kDecimal, 15, 4, 2}, {"PRIME", FieldType::kDecimal, 19, 3, 2},
+      {"TBILL", FieldType::kDecimal, 22, 3, 2},  {"TBOND", FieldType::kDecimal, 25, 3, 2},
+      {"CPI", FieldType::kDecimal, 28, 3, 2},    {"UNEMP", FieldType::kDecimal, 31, 3, 2},
+      {"SPDIVM", FieldType::kDecimal, 34, 3, 2}, {"SPPEM", FieldType::kDecimal, 37, 3, 2},
+      {"GOLD", FieldType::kDecimal, 40, 4, 2}};
   const std::vector<Field> settings = {
-      {"GOLD", FieldType::Short, 0, 2, 0},  {"STOCKS", FieldType::Short, 2, 2, 0},
-      {"BONDS", FieldType::Short, 4, 2, 0}, {"ZERO", FieldType::Short, 6, 2, 0},
-      {"OSCREEN", FieldType::String, 8, 1, 0}, {"DESTINATION", FieldType::String, 9, 6, 0}};
-  const std::vector<Field> sayings = {{"LINE1", FieldType::String, 0, 62, 0},
-                                      {"NUMBER", FieldType::Short, 62, 2, 0},
-                                      {"LINE2", FieldType::String, 64, 62, 0},
-                                      {"LINE3", FieldType::String, 126, 62, 0}};
+      {"GOLD", FieldType::kShort, 0, 2, 0},  {"STOCKS", FieldType::kShort, 2, 2, 0},
+      {"BONDS", FieldType::kShort, 4, 2, 0}, {"ZERO", FieldType::kShort, 6, 2, 0},
+      {"OSCREEN", FieldType::kString, 8, 1, 0}, {"DESTINATION", FieldType::kString, 9, 6, 0}};
+  const std::vector<Field> sayings = {{"LINE1", FieldType::kString, 0, 62, 0},
+                                      {"NUMBER", FieldType::kShort, 62, 2, 0},
+                                      {"LINE2", FieldType::kString, 64, 62, 0},
+                                      {"LINE3", FieldType::kString, 126, 62, 0}};
   std::vector<Field> export_line;
   std::size_t offset = 0;
   for (const char* name : {"YEAR", "MON", "S_P500", "PRIME", "TBILL", "TBOND", "SPDIVM", "SPPEM", "GOLD", "CPI",
                            "UNEMP"}) {
     const std::size_t size = offset == 0 ? 5 : offset == 5 ? 4 : 7;
-    export_line.push_back({name, FieldType::String, offset, size, 0});
+    export_line.push_back({name, FieldType::kString, offset, size, 0});
     offset += size;
   }
   struct Case {
@@ -149,10 +149,10 @@ TEST(Records, MonthlyFileRoundTripAndHighestMonth) {
   ASSERT_EQ(DravData.open(), 0);
   for (std::int32_t n : {1, 2, 3}) {
     drav_test::SetMonth(Dra, n);
-    ASSERT_EQ(Dra.S_P500.store(platform::Real(84) + n), platform::StoreStatus::ok);
+    ASSERT_EQ(Dra.S_P500.store(platform::Real(84) + n), platform::StoreStatus::kOk);
     ASSERT_EQ(DravData.add(), 0);
   }
-  DravData.clear(platform::ClearTo::High);
+  DravData.clear(platform::ClearTo::kHigh);
   DravData.set_key_at(DraKNumber);
   ASSERT_EQ(DravData.previous(), 0);
   EXPECT_EQ(Dra.NUMBER, 3);
@@ -168,7 +168,7 @@ TEST(Records, ClearingTheBuffers) {
   Set.GOLD = 10;
   Set.DESTINATION.assign_cut("FILE");
   Say.NUMBER = 7;
-  Setups.clear(platform::ClearTo::High);
+  Setups.clear(platform::ClearTo::kHigh);
   EXPECT_EQ(Set.GOLD, 32767);
   ClearKeyedRecordBuffers();
   EXPECT_EQ(Set.GOLD, 0);

@@ -13,7 +13,7 @@ using test::Put;
 
 decltype(MonthlyRecord::CPI) Hundredths(int64_t value) {
   decltype(MonthlyRecord::CPI) d{};
-  EXPECT_EQ(d.store_scaled(value), platform::StoreStatus::ok);
+  EXPECT_EQ(d.store_scaled(value), platform::StoreStatus::kOk);
   return d;
 }
 

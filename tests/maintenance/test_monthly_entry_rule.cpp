@@ -16,11 +16,11 @@ TEST(JudgeEntry, TenPercentBandAroundTheMonthBefore) {
     int64_t typed;
     EntryVerdict verdict;
   } const cases[] = {
-      {43999, EntryVerdict::accepted},     {36001, EntryVerdict::accepted},
-      {44000, EntryVerdict::accepted},     {36000, EntryVerdict::accepted},
-      {40000, EntryVerdict::accepted},     {44001, EntryVerdict::out_of_range},
-      {35999, EntryVerdict::out_of_range}, {0, EntryVerdict::take_previous},
-      {1, EntryVerdict::out_of_range},
+      {43999, EntryVerdict::kAccepted},     {36001, EntryVerdict::kAccepted},
+      {44000, EntryVerdict::kAccepted},     {36000, EntryVerdict::kAccepted},
+      {40000, EntryVerdict::kAccepted},     {44001, EntryVerdict::kOutOfRange},
+      {35999, EntryVerdict::kOutOfRange}, {0, EntryVerdict::kTakePrevious},
+      {1, EntryVerdict::kOutOfRange},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -30,16 +30,16 @@ TEST(JudgeEntry, TenPercentBandAroundTheMonthBefore) {
 
 TEST(JudgeEntry, BoundsOfSmallRatesPass) {
   // 1.1 x 5.00 and 0.9 x 5.00 are not exact in binary: the bounds still pass.
-  EXPECT_EQ(JudgeEntry(Field(550), Field(500)), EntryVerdict::accepted);
-  EXPECT_EQ(JudgeEntry(Field(450), Field(500)), EntryVerdict::accepted);
-  EXPECT_EQ(JudgeEntry(Field(551), Field(500)), EntryVerdict::out_of_range);
-  EXPECT_EQ(JudgeEntry(Field(449), Field(500)), EntryVerdict::out_of_range);
+  EXPECT_EQ(JudgeEntry(Field(550), Field(500)), EntryVerdict::kAccepted);
+  EXPECT_EQ(JudgeEntry(Field(450), Field(500)), EntryVerdict::kAccepted);
+  EXPECT_EQ(JudgeEntry(Field(551), Field(500)), EntryVerdict::kOutOfRange);
+  EXPECT_EQ(JudgeEntry(Field(449), Field(500)), EntryVerdict::kOutOfRange);
 }
 
 TEST(JudgeEntry, WithoutAPreviousValueEveryEntryWarns) {
-  EXPECT_EQ(JudgeEntry(Field(12345), 0), EntryVerdict::out_of_range);
-  EXPECT_EQ(JudgeEntry(Field(1), 0), EntryVerdict::out_of_range);
-  EXPECT_EQ(JudgeEntry(0, 0), EntryVerdict::take_previous);
+  EXPECT_EQ(JudgeEntry(Field(12345), 0), EntryVerdict::kOutOfRange);
+  EXPECT_EQ(JudgeEntry(Field(1), 0), EntryVerdict::kOutOfRange);
+  EXPECT_EQ(JudgeEntry(0, 0), EntryVerdict::kTakePrevious);
 }
 
 }  // namespace

@@ -40,12 +40,12 @@ TEST(DecimalBytes, StoreWritesPackedBcdWithSignNibble) {
   };
   for (const auto& c : cases) {
     Decimal<7, 2> d{};
-    ASSERT_EQ(d.store_scaled(c.scaled), StoreStatus::ok);
+    ASSERT_EQ(d.store_scaled(c.scaled), StoreStatus::kOk);
     EXPECT_EQ(bytes_of(d.bcd), c.bytes) << c.scaled;
     EXPECT_EQ(d.scaled(), c.scaled);
   }
   Decimal<5, 2> small{};
-  ASSERT_EQ(small.store(runtime(-999.99L)), StoreStatus::ok);
+  ASSERT_EQ(small.store(runtime(-999.99L)), StoreStatus::kOk);
   EXPECT_EQ(bytes_of(small.bcd), (std::array<uint8_t, 3>{0x89, 0x99, 0x99}));
 }
 
@@ -142,7 +142,7 @@ TEST(DecimalStore, HalvesGoUpAtTheDeclaredPlaces) {
   };
   for (const auto& c : cases) {
     Decimal<5, 2> d{};
-    EXPECT_EQ(d.store(c.x), StoreStatus::ok) << c.x;
+    EXPECT_EQ(d.store(c.x), StoreStatus::kOk) << c.x;
     EXPECT_EQ(d.scaled(), c.scaled) << c.x;
   }
 }
@@ -150,28 +150,28 @@ TEST(DecimalStore, HalvesGoUpAtTheDeclaredPlaces) {
 TEST(DecimalStore, ComputedValuesJustBelowAHalfStillRoundUp) {
   // A six-month mean of 7.00 x 5 and 7.03: 7.005, computed just below it.
   std::vector<Decimal<5, 2>> months(6);
-  for (auto& m : months) ASSERT_EQ(m.store(runtime(7)), StoreStatus::ok);
-  ASSERT_EQ(months[5].store_scaled(703), StoreStatus::ok);
+  for (auto& m : months) ASSERT_EQ(m.store(runtime(7)), StoreStatus::kOk);
+  ASSERT_EQ(months[5].store_scaled(703), StoreStatus::kOk);
   Real sum = 0;
   for (const auto& m : months) sum += m.value();
   const Real mean = sum / 6;
   ASSERT_LT(mean * 1000, 7005.0L);
   Decimal<5, 2> stored{};
-  ASSERT_EQ(stored.store(mean), StoreStatus::ok);
+  ASSERT_EQ(stored.store(mean), StoreStatus::kOk);
   EXPECT_EQ(stored.scaled(), 701);
 
   // A stock period from 400.00 to 420.00 with a 3.00 % dividend ends at
   // 106.5, computed just below it, and prints as 107.
   Decimal<7, 2> sp1{}, sp7{};
   Decimal<5, 2> dividend{};
-  ASSERT_EQ(sp1.store(runtime(400)), StoreStatus::ok);
-  ASSERT_EQ(sp7.store(runtime(420)), StoreStatus::ok);
-  ASSERT_EQ(dividend.store(runtime(3)), StoreStatus::ok);
+  ASSERT_EQ(sp1.store(runtime(400)), StoreStatus::kOk);
+  ASSERT_EQ(sp7.store(runtime(420)), StoreStatus::kOk);
+  ASSERT_EQ(dividend.store(runtime(3)), StoreStatus::kOk);
   const Real r = (sp7.value() / sp1.value() - 1) * 100 + dividend.value() / 2;
   const Real end_value = runtime(100) * (1 + r / 100);
   ASSERT_LT(end_value, 106.5L);
   Decimal<15, 0> whole{};
-  ASSERT_EQ(whole.store(end_value), StoreStatus::ok);
+  ASSERT_EQ(whole.store(end_value), StoreStatus::kOk);
   EXPECT_EQ(whole.scaled(), 107);
 }
 
@@ -187,9 +187,9 @@ TEST(DecimalStore, RoundsToFifteenSignificantDigitsFirst) {
 TEST(DecimalStore, EveryFiveDigitValueSurvivesReadAndStore) {
   Decimal<5, 2> d{};
   for (int64_t n = -99999; n <= 99999; ++n) {
-    ASSERT_EQ(d.store_scaled(n), StoreStatus::ok);
+    ASSERT_EQ(d.store_scaled(n), StoreStatus::kOk);
     const Real read = d.value();
-    ASSERT_EQ(d.store(read), StoreStatus::ok);
+    ASSERT_EQ(d.store(read), StoreStatus::kOk);
     ASSERT_EQ(d.scaled(), n);
   }
 }
@@ -201,23 +201,23 @@ TEST(DecimalStore, RefusesWhatDoesNotFitAndKeepsTheOldValue) {
     StoreStatus status;
   };
   const std::vector<Case> cases = {
-      {runtime(1000), StoreStatus::overflow},
-      {runtime(999.995L), StoreStatus::overflow},  // rounds to 1000.00
-      {runtime(-1000), StoreStatus::overflow},
-      {runtime(1e300L), StoreStatus::overflow},
-      {inf, StoreStatus::invalid},
-      {-inf, StoreStatus::invalid},
-      {std::numeric_limits<Real>::quiet_NaN(), StoreStatus::invalid},
+      {runtime(1000), StoreStatus::kOverflow},
+      {runtime(999.995L), StoreStatus::kOverflow},  // rounds to 1000.00
+      {runtime(-1000), StoreStatus::kOverflow},
+      {runtime(1e300L), StoreStatus::kOverflow},
+      {inf, StoreStatus::kInvalid},
+      {-inf, StoreStatus::kInvalid},
+      {std::numeric_limits<Real>::quiet_NaN(), StoreStatus::kInvalid},
   };
   for (const auto& c : cases) {
     Decimal<5, 2> d{};
-    ASSERT_EQ(d.store_scaled(4242), StoreStatus::ok);
+    ASSERT_EQ(d.store_scaled(4242), StoreStatus::kOk);
     EXPECT_EQ(d.store(c.x), c.status) << c.x;
     EXPECT_EQ(d.scaled(), 4242) << c.x;
   }
   Decimal<5, 2> d{};
-  EXPECT_EQ(d.store_scaled(100000), StoreStatus::overflow);
-  EXPECT_EQ(d.store_scaled(-100000), StoreStatus::overflow);
+  EXPECT_EQ(d.store_scaled(100000), StoreStatus::kOverflow);
+  EXPECT_EQ(d.store_scaled(-100000), StoreStatus::kOverflow);
   EXPECT_EQ(round_to_places(runtime(999999999999999999.0L), 0), std::nullopt);  // 19 digits once rounded
   EXPECT_EQ(round_to_places(runtime(1e16L), 2), std::nullopt);
   EXPECT_EQ(round_to_places(runtime(1e15L), 2), 100'000'000'000'000'000);

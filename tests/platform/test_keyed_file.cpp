@@ -116,7 +116,7 @@ TEST_F(KeyedFileTest, EmptyFileSequences) {
   EXPECT_TRUE(file->eof());
   EXPECT_EQ(file->next(), 33);
   EXPECT_EQ(error_text(), "Record Not Available");
-  file->clear(ClearTo::High);
+  file->clear(ClearTo::kHigh);
   EXPECT_EQ(file->set_key_at(kSampleNumberKey), 0);
   EXPECT_EQ(file->previous(), 33);
   EXPECT_EQ(file->set_key(kSampleNumberKey), 0);
@@ -135,7 +135,7 @@ TEST_F(KeyedFileTest, OrdersAndHighestValueSearch) {
   file->set_key(kSampleReverseKey);
   EXPECT_EQ(read_forward(), (std::vector<std::int32_t>{3, 2, 1}));
 
-  file->clear(ClearTo::High);
+  file->clear(ClearTo::kHigh);
   file->set_key_at(kSampleNumberKey);
   ASSERT_EQ(file->previous(), 0);
   EXPECT_EQ(record.NUMBER, 3);
@@ -342,11 +342,11 @@ TEST_F(KeyedFileTest, ClearToLowAndHighValues) {
   d.file_name = "MIXED.DAT";
   d.prefix = "MIX";
   d.record_size = sizeof(Mixed);
-  d.fields = {{"L", FieldType::Long, 0, 4}, {"S", FieldType::Short, 4, 2}, {"B", FieldType::Byte, 6, 1},
-              {"T", FieldType::String, 7, 3}, {"D", FieldType::Decimal, 10, 4, 2}};
+  d.fields = {{"L", FieldType::kLong, 0, 4}, {"S", FieldType::kShort, 4, 2}, {"B", FieldType::kByte, 6, 1},
+              {"T", FieldType::kString, 7, 3}, {"D", FieldType::kDecimal, 10, 4, 2}};
   ASSERT_EQ(declaration_fault(d), "");
   KeyedFile f(d, m);
-  f.clear(ClearTo::High);
+  f.clear(ClearTo::kHigh);
   EXPECT_EQ(m.L, 2147483647);
   EXPECT_EQ(m.S, 32767);
   EXPECT_EQ(m.B, 255);

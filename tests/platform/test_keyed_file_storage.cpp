@@ -144,7 +144,7 @@ TEST_F(StorageTest, DeclarationMismatchGives47) {
       {"field renamed", [](RecordDeclaration& d) { d.fields[2].name = "TITLE"; }},
       {"label", [](RecordDeclaration& d) { d.label = "OTHER"; }},
       {"key not unique", [](RecordDeclaration& d) { d.keys[0].unique = false; }},
-      {"field type", [](RecordDeclaration& d) { d.fields[1].type = FieldType::Decimal; }},
+      {"field type", [](RecordDeclaration& d) { d.fields[1].type = FieldType::kDecimal; }},
   };
   for (const Case& c : cases) {
     RecordDeclaration other = declaration;

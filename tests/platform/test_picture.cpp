@@ -21,7 +21,7 @@ Real runtime(Real x) {
 TEST(PictureParse, ReadsFlagsWidthAndPlaces) {
   const auto money = parse_picture("n$13.0");
   ASSERT_TRUE(money);
-  EXPECT_EQ(money->kind, PictureKind::number);
+  EXPECT_EQ(money->kind, PictureKind::kNumber);
   EXPECT_TRUE(money->dollar);
   EXPECT_FALSE(money->sign);
   EXPECT_EQ(money->width, 13);
@@ -45,7 +45,7 @@ TEST(PictureParse, ReadsFlagsWidthAndPlaces) {
 
   const auto zip = parse_picture("p#####-####pb");
   ASSERT_TRUE(zip);
-  EXPECT_EQ(zip->kind, PictureKind::pattern);
+  EXPECT_EQ(zip->kind, PictureKind::kPattern);
   EXPECT_TRUE(zip->blank_when_zero);
   EXPECT_EQ(zip->width, 10);
   EXPECT_EQ(zip->slots(), 9);
@@ -135,7 +135,7 @@ TEST(NumberPicture, ShowsWhatAStoreWouldKeep) {
   for (int64_t n : {235, -235, 701, 10650, -99999}) {
     const Real read = scaled_to_real(n, 2);
     Decimal<7, 2> d{};
-    ASSERT_EQ(d.store(read), StoreStatus::ok);
+    ASSERT_EQ(d.store(read), StoreStatus::kOk);
     EXPECT_EQ(format_number(read, "n_9.2"), format_number(d.value(), "n_9.2"));
   }
   const Real mean = (runtime(7) * 5 + scaled_to_real(703, 2)) / 6;

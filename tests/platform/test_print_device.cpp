@@ -29,13 +29,13 @@ TEST(PrintDevice, NamesResolveToTheirTargets) {
     DeviceTarget::Kind kind;
     const char* path;
   } cases[] = {
-      {"COM1", DeviceTarget::Kind::SerialPort, "/dev/ttyS0"},
-      {"com4  ", DeviceTarget::Kind::SerialPort, "/dev/ttyS3"},
-      {"DATAFILE.TXT", DeviceTarget::Kind::File, "DATAFILE.TXT"},
-      {"RPT00001.$$$", DeviceTarget::Kind::File, "RPT00001.$$$"},
-      {"LPT5", DeviceTarget::Kind::File, "LPT5"},
-      {"../etc/x", DeviceTarget::Kind::Invalid, "../etc/x"},
-      {"/dev/sda", DeviceTarget::Kind::Invalid, "/dev/sda"},
+      {"COM1", DeviceTarget::Kind::kSerialPort, "/dev/ttyS0"},
+      {"com4  ", DeviceTarget::Kind::kSerialPort, "/dev/ttyS3"},
+      {"DATAFILE.TXT", DeviceTarget::Kind::kFile, "DATAFILE.TXT"},
+      {"RPT00001.$$$", DeviceTarget::Kind::kFile, "RPT00001.$$$"},
+      {"LPT5", DeviceTarget::Kind::kFile, "LPT5"},
+      {"../etc/x", DeviceTarget::Kind::kInvalid, "../etc/x"},
+      {"/dev/sda", DeviceTarget::Kind::kInvalid, "/dev/sda"},
   };
   for (const Case& c : cases) {
     DeviceTarget t = platform::resolve_device(c.name);
@@ -43,10 +43,10 @@ TEST(PrintDevice, NamesResolveToTheirTargets) {
     EXPECT_EQ(t.path, c.path) << c.name;
   }
   DeviceTarget lpt = platform::resolve_device("lpt2");
-  EXPECT_EQ(lpt.kind, DeviceTarget::Kind::ParallelPort);
+  EXPECT_EQ(lpt.kind, DeviceTarget::Kind::kParallelPort);
   EXPECT_TRUE(lpt.path == "/dev/lp1" || lpt.path == "/dev/usb/lp1") << lpt.path;
   DeviceTarget printer = platform::resolve_device("   ");
-  EXPECT_EQ(printer.kind, DeviceTarget::Kind::DefaultPrinter);
+  EXPECT_EQ(printer.kind, DeviceTarget::Kind::kDefaultPrinter);
   EXPECT_EQ(printer.path, "lp");
 }
 

@@ -31,13 +31,13 @@ struct Listing {
   int counter = 0;
   Report report;
   Listing(int page_length, int header, int detail, int footer) : report(page_length, 80) {
-    ReportStructure h(Role::Header, header);
+    ReportStructure h(Role::kHeader, header);
     h.text(1, 1, "HEAD");
     report.add(std::move(h));
-    ReportStructure d(Role::Detail, detail);
+    ReportStructure d(Role::kDetail, detail);
     d.field(1, 1, 4, [this] { return std::to_string(counter); });
     report.add(std::move(d));
-    ReportStructure f(Role::Footer, footer);
+    ReportStructure f(Role::kFooter, footer);
     f.text(1, 36, "Page").field(1, 41, 2, [this] { return std::to_string(report.page()); });
     f.form_feed(footer);
     report.add(std::move(f));
@@ -83,7 +83,7 @@ TEST(Report, FieldsAreBoundAndFittedToTheirWidthAndLinesToThePage) {
   drav_test::TempFolder folder(true);
   std::string name = "short";
   Report report(10, 20);
-  ReportStructure d(Role::Detail, 2);
+  ReportStructure d(Role::kDetail, 2);
   d.text(1, 1, "Name:").field(1, 7, 4, [&] { return name; }).text(1, 11, "|");
   d.text(2, 15, "cut at twenty");
   report.add(std::move(d));
@@ -103,10 +103,10 @@ TEST(Report, ReportsAppendToTheirDeviceAndAnEmptyReportWritesNothing) {
   { std::ofstream("DATAFILE.TXT", std::ios::binary) << "before\r\n"; }
   for (const char* word : {"first", "second"}) {
     Report report(3, 80);
-    ReportStructure d(Role::Detail, 1);
+    ReportStructure d(Role::kDetail, 1);
     d.text(1, 1, word);
     report.add(std::move(d));
-    ReportStructure f(Role::Footer, 1);
+    ReportStructure f(Role::kFooter, 1);
     f.form_feed(1);
     report.add(std::move(f));
     ASSERT_TRUE(report.open("DATAFILE.TXT"));

@@ -24,7 +24,7 @@ RecordDeclaration line_declaration() {
   d.file_name = "LINES.TXT";
   d.prefix = "LIN";
   d.record_size = sizeof(Line);
-  d.fields = {{"TEXT", FieldType::String, 0, 12}};
+  d.fields = {{"TEXT", FieldType::kString, 0, 12}};
   d.create = true;
   return d;
 }

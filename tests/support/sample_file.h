@@ -26,9 +26,9 @@ inline platform::RecordDeclaration sample_declaration(bool create = true, bool r
   d.file_name = "SAMPLE.DAT";
   d.prefix = "SAM";
   d.record_size = sizeof(SampleRecord);
-  d.fields = {{"NUMBER", platform::FieldType::Long, 0, 4},
-              {"RNUMBER", platform::FieldType::Long, 4, 4},
-              {"NAME", platform::FieldType::String, 8, 8}};
+  d.fields = {{"NUMBER", platform::FieldType::kLong, 0, 4},
+              {"RNUMBER", platform::FieldType::kLong, 4, 4},
+              {"NAME", platform::FieldType::kString, 8, 8}};
   d.keys = {{"K_NUMBER", 0}, {"K_RNUMBER", 1}};
   d.create = create;
   d.reclaim = reclaim;
