@@ -22,10 +22,8 @@ void InitModuleDrav() {
 
 void MainProgram() {
   WhatIf.create();
-  platform::set_graphic_mouse_pointer(true);
   platform::set_help_file(ProgramFilesFolder() + "/DRAV.HLP");
   platform::configure_print_devices(PrintDeviceConfigFromEnvironment());
-  platform::move_mouse_pointer(1, 1);
   platform::clear_screen(platform::kAttrNormal);
   MainMenu();
 }

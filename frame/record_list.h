@@ -102,7 +102,6 @@ class RecordList {
   void MarkFileEmpty();
   void Leave();
   bool leaving() const { return leaving_; }
-  bool file_empty() const { return file_empty_; }
   platform::Window& window() { return *window_; }  // from the start of Run()
   platform::KeyedFile& file() { return *setup_.file; }
   platform::MemoryQueue& queue() { return queue_; }

@@ -45,8 +45,6 @@ const platform::WindowTemplate& WarningWindow() {
 }
 
 void ShowWarning() {
-  platform::save_character_map();
-  platform::set_identity_character_map();
   CentreLine(WarningLines.WarningLine1);
   CentreLine(WarningLines.WarningLine2);
   CentreLine(WarningLines.WarningLine3);
@@ -57,7 +55,6 @@ void ShowWarning() {
   window.accept();
 
   WarningLines.Clear();
-  platform::restore_character_map();
   window.close();
 }
 

@@ -131,17 +131,6 @@ int focus_field_number();
 
 // --- Odds and ends ---------------------------------------------------------
 
-// The graphic mouse pointer and pointer moves of the original machine: no
-// effect on a terminal.
-inline void set_graphic_mouse_pointer(bool) {}
-inline void move_mouse_pointer(int /*row*/, int /*column*/) {}
-
-// The character translation map: a terminal has none to switch, so these
-// are a matching no-op pair.
-inline void save_character_map() {}
-inline void set_identity_character_map() {}
-inline void restore_character_map() {}
-
 // Ends the program with `exit_code`: the terminal is restored first (by the
 // handler the terminal backend registered).
 [[noreturn]] void halt_program(int exit_code);
