@@ -22,12 +22,14 @@ WindowTemplate form(std::vector<Decimal<7, 2>>& values) {
   t.columns = 80;
   t.row = 1;
   t.column = 1;
-  t.texts = {{12, 1, repeat_text("▄", 80)}, {13, 13, "NOTE! CPI AND UNEMPLOYMENT LAG CURRENT DATA BY 2 MONTHS"}};
+  t.texts = {{12, 1, repeat_text("▄", 80)},
+             {13, 13, "NOTE! CPI AND UNEMPLOYMENT LAG CURRENT DATA BY 2 MONTHS"}};
   for (int i = 0; i < 12; ++i) {
     t.fields.push_back(entry_field(1 + i, 2 + i, 34, "n7.2", values[static_cast<std::size_t>(i)]));
   }
   for (int i = 12; i < 28; ++i) {
-    t.fields.push_back(display_field(1 + i, i - 10, 52, "N7.2", values[static_cast<std::size_t>(i)]));
+    t.fields.push_back(
+        display_field(1 + i, i - 10, 52, "N7.2", values[static_cast<std::size_t>(i)]));
   }
   t.fields.push_back(button_field(29, 23, 22, "  &Ok  |", alt_key('O')));
   t.fields.push_back(button_field(30, 23, 36, " &Cancel ", alt_key('C')));
@@ -103,7 +105,8 @@ void BM_BrowsePageDown(benchmark::State& state) {
     for (;;) {
       const int event = browse.step(drav::DravData, rows, drav::DraKRNumber);
       if (event == kBrowseRowWanted) browse.row_line = std::to_string(drav::Dra.NUMBER);
-      if (event == kBrowseSetKey || event == kBrowseSetKeyAgain) drav::DravData.set_key(drav::DraKRNumber);
+      if (event == kBrowseSetKey || event == kBrowseSetKeyAgain)
+        drav::DravData.set_key(drav::DraKRNumber);
       if (event == kBrowseFieldCompleted || event == kBrowseEmpty) break;
     }
   }

@@ -99,7 +99,8 @@ std::vector<std::array<std::string, 3>> read_sayings(const char* path) {
   std::vector<std::string> block;
   auto finish = [&](int row) {
     if (block.empty()) return;
-    if (block.size() > 3) die(std::string(path) + " line " + std::to_string(row) + ": more than three lines");
+    if (block.size() > 3)
+      die(std::string(path) + " line " + std::to_string(row) + ": more than three lines");
     std::array<std::string, 3> lines;
     for (std::size_t i = 0; i < block.size(); ++i) lines[i] = block[i];
     sayings.push_back(lines);
@@ -115,7 +116,8 @@ std::vector<std::array<std::string, 3>> read_sayings(const char* path) {
       finish(row);
       continue;
     }
-    if (line.size() > 62) die(std::string(path) + " line " + std::to_string(row) + ": longer than 62 characters");
+    if (line.size() > 62)
+      die(std::string(path) + " line " + std::to_string(row) + ": longer than 62 characters");
     block.push_back(line);
   }
   finish(row);
@@ -130,7 +132,8 @@ void create_and_open(platform::KeyedFile& file) {
 }
 
 void check(int code, const platform::KeyedFile& file) {
-  if (code != 0) die("cannot write " + file.declaration().file_name + ": " + platform::error_text());
+  if (code != 0)
+    die("cannot write " + file.declaration().file_name + ": " + platform::error_text());
 }
 
 void write_monthly_data(const std::vector<Month>& months) {
@@ -199,7 +202,8 @@ void write_settings() {
 
 int main(int argc, char** argv) {
   platform::set_arithmetic_mode();
-  if (argc != 4) die("usage: make_data_files <monthly-indicators.csv> <sayings.txt> <output folder>");
+  if (argc != 4)
+    die("usage: make_data_files <monthly-indicators.csv> <sayings.txt> <output folder>");
   std::vector<Month> months = read_months(argv[1]);
   std::vector<std::array<std::string, 3>> sayings = read_sayings(argv[2]);
   if (sayings.size() < 40) die("fewer than 40 sayings");

@@ -91,8 +91,8 @@ AllocationChoice SearchAllocations(const AssetValues& returns, const AssetValues
   Real fraction[kSteps];
   for (int n = 0; n < kSteps; ++n) fraction[n] = Real(n * kStep) / Real(100);
 
-  const Real r_stocks = returns[kStocks], r_bonds = returns[kBonds],
-             r_zero = returns[kZeroCoupon], r_bills = returns[kTBills], r_gold = returns[kGold];
+  const Real r_stocks = returns[kStocks], r_bonds = returns[kBonds], r_zero = returns[kZeroCoupon],
+             r_bills = returns[kTBills], r_gold = returns[kGold];
   int percent[kAssetClassCount] = {};
   for (int gold = 0; gold <= gold_max; gold += kStep) {
     const int stocks_bound = std::min(stocks_max, 100 - gold);
@@ -119,8 +119,8 @@ AllocationChoice SearchAllocations(const AssetValues& returns, const AssetValues
           percent[kZeroCoupon] = zero;
           percent[kTBills] = bills;
           percent[kGold] = gold;
-          const double std_dev = static_cast<double>(platform::real_sqrt(
-              PortfolioVariance(TableWeights{fraction, percent}, std_devs)));
+          const double std_dev = static_cast<double>(
+              platform::real_sqrt(PortfolioVariance(TableWeights{fraction, percent}, std_devs)));
 
           if (beats_max) Take(choice.MaximumReturn, percent, ret, std_dev);
           if (beats_conservative && WithinLimit(std_dev, kConservativeRiskLimit))

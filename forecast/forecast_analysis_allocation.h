@@ -7,6 +7,7 @@
 namespace drav {
 
 // Fixed correlations of the asset classes, in asset-class order.
+// clang-format off
 inline constexpr double AssetCorrelation[kAssetClassCount][kAssetClassCount] = {
     {1.0, 0.37, 0.37, -0.12, -0.2},
     {0.37, 1.0, 1.0, -0.15, -0.4},
@@ -14,6 +15,7 @@ inline constexpr double AssetCorrelation[kAssetClassCount][kAssetClassCount] = {
     {-0.12, -0.15, -0.15, 1.0, 0.4},
     {-0.2, -0.4, -0.4, 0.4, 1.0},
 };
+// clang-format on
 
 // Standard deviation (%) of a portfolio with weights given as fractions of 1
 // and the asset classes' standard deviations (%).

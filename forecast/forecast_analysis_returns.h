@@ -22,8 +22,8 @@ struct ReturnInputs {
 };
 
 struct ExpectedReturns {
-  AssetValues AssetReturn{};      // % per year, asset-class order
-  double BondPriceChange3 = 0;    // % price change implied by the 3-month T-bond forecast
+  AssetValues AssetReturn{};    // % per year, asset-class order
+  double BondPriceChange3 = 0;  // % price change implied by the 3-month T-bond forecast
 };
 
 // The return formulas; no side effects.

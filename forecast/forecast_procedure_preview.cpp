@@ -11,8 +11,8 @@ const platform::RecordDeclaration& PreviewFileDeclaration() {
     d.label = "PREVIEW";
     d.prefix = "PRV";
     d.record_size = kPreviewLineLength;
-    d.fields = {{"LINE", platform::FieldType::kString, 0,
-                 static_cast<std::size_t>(kPreviewLineLength)}};
+    d.fields = {
+        {"LINE", platform::FieldType::kString, 0, static_cast<std::size_t>(kPreviewLineLength)}};
     d.create = true;
     return d;
   }();

@@ -14,7 +14,9 @@
 namespace drav {
 namespace {
 
-void SetTitle(std::string_view title) { ForecastTitle.assign_cut(platform::center_text(title, 20)); }
+void SetTitle(std::string_view title) {
+  ForecastTitle.assign_cut(platform::center_text(title, 20));
+}
 
 // The record with the highest number by its number key into the buffer;
 // false when the file holds none.
@@ -83,7 +85,8 @@ PreparedForecast PrepareForecast(ForecastWorkingSet& run) {
   platform::FpFaults faults;
   {
     platform::FpFaultCollector collector;
-    StoreModelDecimal(run.Figures.CpiRateNow, static_cast<platform::Real>(ModelCpiRatio[1]) * 100 - 100);
+    StoreModelDecimal(run.Figures.CpiRateNow,
+                      static_cast<platform::Real>(ModelCpiRatio[1]) * 100 - 100);
     faults = collector.faults();
   }
   faults |= AnalyseForecast(run.Figures);

@@ -15,9 +15,11 @@ using platform::ReportStructure;
 using Role = ReportStructure::Role;
 
 // A number field: `value` read at printing, shown in `picture`.
-void Number(ReportStructure& s, int row, int column, std::string_view picture, std::function<Real()> value) {
+void Number(ReportStructure& s, int row, int column, std::string_view picture,
+            std::function<Real()> value) {
   const platform::Picture pic = *platform::parse_picture(picture);
-  s.field(row, column, pic.width, [pic, value = std::move(value)] { return platform::format_number(value(), pic); });
+  s.field(row, column, pic.width,
+          [pic, value = std::move(value)] { return platform::format_number(value(), pic); });
 }
 
 void Text(ReportStructure& s, int row, int column, int width, std::function<std::string()> value) {
@@ -154,8 +156,7 @@ ReportStructure Allocation(const ForecastWorkingSet& run) {
 
   s.text(42, 1, "            FUTURES AND OPTIONS SUGGESTIONS FOR AGGRESSIVE TRADERS");
   const int widths[6] = {70, 65, 65, 65, 65, 65};
-  for (int k = 1; k <= 6; ++k)
-    Text(s, 43 + k, 6, widths[k - 1], [k] { return TraderAdvice[k]; });
+  for (int k = 1; k <= 6; ++k) Text(s, 43 + k, 6, widths[k - 1], [k] { return TraderAdvice[k]; });
   return s;
 }
 

@@ -30,7 +30,9 @@ platform::WindowTemplate PickerWindow(platform::MemoryQueue& rows) {
   auto text = [&w](int row, int column, const char* s, uint8_t attr = 0) {
     w.texts.push_back({row, column, s, attr});
   };
-  auto key_word = [&text](int row, int column, const char* s) { text(row, column, s, kKeyWordColour); };
+  auto key_word = [&text](int row, int column, const char* s) {
+    text(row, column, s, kKeyWordColour);
+  };
   w.texts.push_back({1, 1, platform::repeat_text("█", 80)});
   for (int row = 2; row <= 24; ++row) {
     text(row, 1, "█");
@@ -76,11 +78,11 @@ platform::WindowTemplate PickerWindow(platform::MemoryQueue& rows) {
   text(19, 30, "data to compute a forecast.");
   // Enter completes the list itself (a forecast, then the list again), so
   // it is not bound to Select.
-  w.fields = {platform::list_field(PickerField::kList, 4, 4, 17, kRowWidth, rows),
-              platform::button_field(PickerField::kSelect, 23, 13, "  &Select  "),
-              platform::button_field(PickerField::kExit, 23, 38, "  E&xit  ", platform::kEscKey),
-              platform::button_field(PickerField::kHelp, 23, 61, " &Help  ",
-                                     platform::alt_key('H'))};
+  w.fields = {
+      platform::list_field(PickerField::kList, 4, 4, 17, kRowWidth, rows),
+      platform::button_field(PickerField::kSelect, 23, 13, "  &Select  "),
+      platform::button_field(PickerField::kExit, 23, 38, "  E&xit  ", platform::kEscKey),
+      platform::button_field(PickerField::kHelp, 23, 61, " &Help  ", platform::alt_key('H'))};
   return w;
 }
 
@@ -94,7 +96,9 @@ class HistoricalPicker : public RecordList {
  protected:
   platform::WindowTemplate DeclareWindow() override { return PickerWindow(queue()); }
 
-  std::string FormatRow() override { return HistoricalRowLine(Dra.NUMBER, Dra.YEAR, Dra.MON.view()); }
+  std::string FormatRow() override {
+    return HistoricalRowLine(Dra.NUMBER, Dra.YEAR, Dra.MON.view());
+  }
 
   // Months without the history the model needs are never listed.
   bool AcceptRecord() override { return Dra.NUMBER >= kFirstForecastMonth; }
@@ -144,7 +148,8 @@ class HistoricalPicker : public RecordList {
 
 std::string HistoricalRowLine(int32_t number, int32_t year, std::string_view month_name) {
   return platform::format_number(static_cast<platform::Real>(number), "n4") + "  " +
-         platform::format_number(static_cast<platform::Real>(year), "n4") + "  " + std::string(month_name);
+         platform::format_number(static_cast<platform::Real>(year), "n4") + "  " +
+         std::string(month_name);
 }
 
 void BrowseHistoricalMonths() {

@@ -14,9 +14,7 @@ constexpr std::array<WindowSeries ModelMonthSeries::*, kIndicatorCount> kSeriesO
 
 }  // namespace
 
-WindowSeries& ModelMonthSeries::of(Indicator::Id indicator) {
-  return this->*kSeriesOf[indicator];
-}
+WindowSeries& ModelMonthSeries::of(Indicator::Id indicator) { return this->*kSeriesOf[indicator]; }
 
 const WindowSeries& ModelMonthSeries::of(Indicator::Id indicator) const {
   return this->*kSeriesOf[indicator];

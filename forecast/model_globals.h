@@ -23,10 +23,10 @@ inline constexpr int16_t kSourceHistorical = 2;
 inline constexpr int16_t kSourceWhatIf = 3;
 extern int16_t ForecastSource;
 
-inline constexpr int kWindowRecords = 63;   // records read per load
-inline constexpr int kSeriesLength = 64;    // elements per series
-inline constexpr int kDerivedLength = 82;   // elements of the derived series
-inline constexpr int kDerivedFilled = 48;   // of which 1..48 are filled
+inline constexpr int kWindowRecords = 63;  // records read per load
+inline constexpr int kSeriesLength = 64;   // elements per series
+inline constexpr int kDerivedLength = 82;  // elements of the derived series
+inline constexpr int kDerivedFilled = 48;  // of which 1..48 are filled
 
 using WindowSeries = OneBasedArray<platform::Decimal<7, 2>, kSeriesLength>;
 using DerivedSeries = OneBasedArray<double, kDerivedLength>;

@@ -16,9 +16,9 @@ void MonthlyHistory::Read() {
 }
 
 std::size_t MonthlyHistory::CountAtOrBelow(int32_t month) const {
-  const auto above = std::upper_bound(
-      records_.begin(), records_.end(), month,
-      [](int32_t m, const MonthlyRecord& r) { return m < r.NUMBER; });
+  const auto above =
+      std::upper_bound(records_.begin(), records_.end(), month,
+                       [](int32_t m, const MonthlyRecord& r) { return m < r.NUMBER; });
   return static_cast<std::size_t>(above - records_.begin());
 }
 

@@ -9,9 +9,9 @@ namespace drav {
 
 // What a load actually read.
 struct WindowLoad {
-  int real_months = 0;        // DRAVDATA records read into the window (63 when complete)
-  int what_if_expected = 0;   // what-if months to lay in (at most 64)
-  int what_if_months = 0;     // what-if months read
+  int real_months = 0;       // DRAVDATA records read into the window (63 when complete)
+  int what_if_expected = 0;  // what-if months to lay in (at most 64)
+  int what_if_months = 0;    // what-if months read
   // Fewer records than the window needs: the predictors must not run on it.
   bool short_window() const {
     return real_months < kWindowRecords || what_if_months < what_if_expected;

@@ -2,7 +2,8 @@
 
 namespace drav {
 
-// {added a, coefficient c} per term, T1 first.
+// {added a, coefficient c} per term, T1 first, one term a line.
+// clang-format off
 
 constinit const PredictorTable kSP500In3MonthsTable = {
     1, 1.018355, 5,
@@ -140,5 +141,7 @@ constinit const PredictorTable kGoldIn12MonthsTable = {
      {-0.106331, -0.132219},
      {-239.875443, -0.001654},
      {-1.04231, 0.602277}}};
+
+// clang-format on
 
 }  // namespace drav

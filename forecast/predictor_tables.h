@@ -18,9 +18,9 @@ struct TermCoefficients {
 };
 
 struct PredictorTable {
-  int slot;          // ForecastResults slot, 1..15
-  double constant;   // c0
-  int term_count;    // n
+  int slot;         // ForecastResults slot, 1..15
+  double constant;  // c0
+  int term_count;   // n
   TermCoefficients terms[kMaxTerms];
 };
 

@@ -29,8 +29,7 @@ const ModelAverageValues& Avg() { return ModelAverages; }
 using TermValues = Real[kMaxTerms];
 
 // Steps 2 to 5 of every predictor: terms, sum, forecast, slot.
-double Finish(const PredictorTable& table, const TermValues& x, Real base,
-              bool exponential) {
+double Finish(const PredictorTable& table, const TermValues& x, Real base, bool exponential) {
   for (int i = 0; i < table.term_count; ++i) {
     const TermCoefficients& t = table.terms[i];
     ModelTerms[i + 1] = static_cast<double>((x[i] + Real(t.added)) * Real(t.coefficient));
@@ -69,6 +68,8 @@ Real YieldGapMean(int months) {
   return FourPlaceMean(months, [](int k) { return EY(k) - TB(k); });
 }
 
+// The predictors list their terms one a line, T1 first.
+// clang-format off
 double PredictSP500In3Months() {
   const TermValues x = {
       SP(1) / SP(7),
@@ -254,6 +255,8 @@ double PredictGoldIn12Months() {
   };
   return Finish(kGoldIn12MonthsTable, x, GLD(1), true);
 }
+
+// clang-format on
 
 void RunAllPredictors() {
   PredictSP500In3Months();

@@ -97,8 +97,8 @@ void ViewReportFile() {
   if (ReportFileError("Cannot Locate Selected File")) return;
 
   if (preview.bytes() > kLargePreviewBytes) {
-    WarningLines.Set("This is a large file and may take a while", "to load.  You may press the Esc key",
-                     "while the file is loading to Cancel.");
+    WarningLines.Set("This is a large file and may take a while",
+                     "to load.  You may press the Esc key", "while the file is loading to Cancel.");
     ShowWarning();
   }
 
@@ -112,7 +112,8 @@ void ViewReportFile() {
   preview.set_file();
   while (preview.next() == 0) {
     if (lines.append(ShownLine(std::string_view(record, kPreviewLineLength))) != 0) {
-      WarningLines.Set(std::string("Error: ") + lines.error_text(), "This file is too large to be read into memory.",
+      WarningLines.Set(std::string("Error: ") + lines.error_text(),
+                       "This file is too large to be read into memory.",
                        "The entire file will not be displayed.");
       ShowWarning();
       break;

@@ -34,10 +34,10 @@ std::array<std::string, 3> TradingStopWarning(const TradingStop& stop) {
       return {which, "that month is missing from the data file.", ""};
     case TradingStop::Cause::kShortWindow:
       return {which, "the model needs that month and the 62", "months before it in the data file."};
-    case TradingStop::Cause::kArithmeticFault:
-      break;
+    case TradingStop::Cause::kArithmeticFault: break;
   }
-  return {which, "a computation of the model had no valid", "result (a division by zero or overflow)."};
+  return {which, "a computation of the model had no valid",
+          "result (a division by zero or overflow)."};
 }
 
 void TradingHistory() {

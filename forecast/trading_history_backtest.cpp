@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "forecast/model_history.h"
 #include "forecast/model_globals.h"
+#include "forecast/model_history.h"
 #include "forecast/model_run.h"
 #include "frame/records.h"
 

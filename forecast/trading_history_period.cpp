@@ -39,20 +39,15 @@ Real ActualSixMonthReturn(uint8_t asset, const PeriodMonths& m) {
   const Real c = m[1].TB / Real(200);
   const Real y = m[7].TB / Real(200) + Real(1);
   switch (asset) {
-    case kTradeStocks:
-      return (m[7].SP / m[1].SP - Real(1)) * Real(100) + m[1].DV / Real(2);
-    case kTradeBonds:
-      return m[1].TB / Real(2) + (BondPrice(c, y, 59) - Real(1)) * Real(100);
+    case kTradeStocks: return (m[7].SP / m[1].SP - Real(1)) * Real(100) + m[1].DV / Real(2);
+    case kTradeBonds: return m[1].TB / Real(2) + (BondPrice(c, y, 59) - Real(1)) * Real(100);
     case kTradeZeroCoupon:
       return ((Real(100) / real_pow(y, Real(59))) / (Real(100) / real_pow(Real(1) + c, Real(60))) -
               Real(1)) *
              Real(100);
-    case kTradeTBills:
-      return QuarterBillReturn(m[1].TBL) + QuarterBillReturn(m[4].TBL);
-    case kTradeGold:
-      return (m[7].G / m[1].G - Real(1)) * Real(100);
-    default:
-      return 0;
+    case kTradeTBills: return QuarterBillReturn(m[1].TBL) + QuarterBillReturn(m[4].TBL);
+    case kTradeGold: return (m[7].G / m[1].G - Real(1)) * Real(100);
+    default: return 0;
   }
 }
 

@@ -24,11 +24,11 @@ const char* TradingAssetName(uint8_t asset);
 // One row of the period table.
 struct TradingPeriodRow {
   int32_t start_month = 0;
-  uint8_t asset = 0;          // 1..5
-  double period_return = 0;   // actual 6-month return, %
+  uint8_t asset = 0;         // 1..5
+  double period_return = 0;  // actual 6-month return, %
   double start_value = 0;
   double end_value = 0;
-  bool valued = false;        // false: the last period, reaching past the newest month
+  bool valued = false;  // false: the last period, reaching past the newest month
 };
 
 // Actual values of the months h, h+1, ... h+6 of a period (element k holds

@@ -36,12 +36,16 @@ ReportStructure Detail(const TradingReportLine& line) {
   ReportStructure s(Role::kDetail, 1);
   const auto always = [] { return true; };
   const auto valued = [&line] { return line.Valued; };
-  Number(s, 1, "n$13.0", [&line] { return line.StartValue.value(); }, always);
+  Number(
+      s, 1, "n$13.0", [&line] { return line.StartValue.value(); }, always);
   s.field(1, 16, 3, [&line] { return line.MonthName.str(); });
-  Number(s, 21, "N4", [&line] { return platform::Real(line.Year); }, always);
+  Number(
+      s, 21, "N4", [&line] { return platform::Real(line.Year); }, always);
   s.field(1, 30, 20, [&line] { return line.AssetName.str(); });
-  Number(s, 55, "N-6.1", [&line] { return platform::Real(line.SixMonthReturn); }, valued);
-  Number(s, 67, "N$13.0", [&line] { return line.EndValue.value(); }, valued);
+  Number(
+      s, 55, "N-6.1", [&line] { return platform::Real(line.SixMonthReturn); }, valued);
+  Number(
+      s, 67, "N$13.0", [&line] { return line.EndValue.value(); }, valued);
   return s;
 }
 

@@ -13,8 +13,7 @@
 namespace drav {
 
 // The shipped data files that fill a new default data folder.
-inline constexpr const char* kShippedDataFiles[] = {"DRAVDATA.DAT", "SAYINGS.DAT",
-                                                    "SETUPS.DAT"};
+inline constexpr const char* kShippedDataFiles[] = {"DRAVDATA.DAT", "SAYINGS.DAT", "SETUPS.DAT"};
 
 // $XDG_DATA_HOME/drav when XDG_DATA_HOME is set to an absolute path, else
 // $HOME/.local/share/drav; nullopt when neither can be found.

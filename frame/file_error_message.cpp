@@ -13,8 +13,8 @@ void TrimTrailingBlanks(std::string& text) {
 
 }  // namespace
 
-std::string BuildFileErrorMessage(std::string_view cause, std::string_view file_name,
-                                  int code, std::string_view text) {
+std::string BuildFileErrorMessage(std::string_view cause, std::string_view file_name, int code,
+                                  std::string_view text) {
   std::string message;
   if (!cause.empty()) {
     message.append("Cause: ").append(cause).append(kLineEnd);
@@ -24,7 +24,11 @@ std::string BuildFileErrorMessage(std::string_view cause, std::string_view file_
     message.append("File : ").append(file_name).append(kLineEnd);
   }
   TrimTrailingBlanks(message);
-  message.append("Error: ").append(std::to_string(code)).append(" - ").append(text).append(kLineEnd);
+  message.append("Error: ")
+      .append(std::to_string(code))
+      .append(" - ")
+      .append(text)
+      .append(kLineEnd);
   if (message.size() > kFileErrorMessageLength) message.resize(kFileErrorMessageLength);
   return message;
 }

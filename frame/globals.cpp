@@ -12,8 +12,7 @@ std::int32_t ProgressCount = 0;
 platform::FixedString<30> AddRecordMessage;
 platform::FixedString<30> ChangeRecordMessage;
 
-void WarningLineGroup::Set(std::string_view line1, std::string_view line2,
-                           std::string_view line3) {
+void WarningLineGroup::Set(std::string_view line1, std::string_view line2, std::string_view line3) {
   WarningLine1.assign_cut(line1);
   WarningLine2.assign_cut(line2);
   WarningLine3.assign_cut(line3);

@@ -10,8 +10,8 @@
 namespace drav {
 
 // Three-letter month names indexed by NUMBER MOD 12.
-inline constexpr std::array<std::string_view, 12> MonthNames = {"Dec", "Jan", "Feb", "Mar", "Apr", "May",
-                                                                 "Jun", "Jul", "Aug", "Sep", "Oct", "Nov"};
+inline constexpr std::array<std::string_view, 12> MonthNames = {
+    "Dec", "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov"};
 
 // Calendar year of month `number` (computed as the real expression above).
 std::int32_t MonthYear(std::int32_t number);

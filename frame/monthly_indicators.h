@@ -43,8 +43,8 @@ class MonthlyField {
   }
   // False, and the field unchanged, when `hundredths` needs more digits.
   bool store_scaled(MonthlyRecord& month, int64_t hundredths) const {
-    const platform::StoreStatus status = wide_ ? (month.*wide_).store_scaled(hundredths)
-                                               : (month.*narrow_).store_scaled(hundredths);
+    const platform::StoreStatus status =
+        wide_ ? (month.*wide_).store_scaled(hundredths) : (month.*narrow_).store_scaled(hundredths);
     return status == platform::StoreStatus::kOk;
   }
   // The field of `month` as the variable of a window field.
@@ -59,7 +59,7 @@ class MonthlyField {
 
 struct MonthlyIndicator {
   Indicator::Id id;
-  const char* name;           // as the monthly form labels it
+  const char* name;  // as the monthly form labels it
   MonthlyField field;
   const char* entry_picture;  // of its entry on the monthly form
   int previous_width;         // characters of the previous value the form shows beside it

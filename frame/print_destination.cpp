@@ -25,7 +25,8 @@ bool IsParallelPrinter(std::string_view device_name) {
   size_t start = device_name.find_first_not_of(' ');
   if (start == std::string_view::npos) return false;
   std::string_view d = device_name.substr(start);
-  return d.size() >= 4 && platform::upper_case(d.substr(0, 3)) == "LPT" && d[3] >= '0' && d[3] <= '9';
+  return d.size() >= 4 && platform::upper_case(d.substr(0, 3)) == "LPT" && d[3] >= '0' &&
+         d[3] <= '9';
 }
 
 std::array<std::string, 3> OfflineWarningLines(OfflineWording wording) {

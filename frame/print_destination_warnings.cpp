@@ -1,7 +1,7 @@
 #include "frame/print_destination_warnings.h"
 
-#include "frame/globals.h"
 #include "frame/file_guard.h"
+#include "frame/globals.h"
 #include "platform/print_device.h"
 
 namespace drav {

@@ -10,7 +10,8 @@
 namespace drav {
 namespace {
 
-PrintingOutcome Walk(platform::Report& report, const PrintingWalk& walk, ReportProgressWindow& progress) {
+PrintingOutcome Walk(platform::Report& report, const PrintingWalk& walk,
+                     ReportProgressWindow& progress) {
   for (;;) {
     int code = walk.file.next();
     if (code == platform::file_error::kRecordNotAvailable) return PrintingOutcome::kCompleted;
@@ -28,7 +29,8 @@ PrintingOutcome Walk(platform::Report& report, const PrintingWalk& walk, ReportP
 
 }  // namespace
 
-PrintingOutcome RunPrintingLoop(platform::Report& report, std::string_view device_name, const PrintingWalk& walk) {
+PrintingOutcome RunPrintingLoop(platform::Report& report, std::string_view device_name,
+                                const PrintingWalk& walk) {
   if (!OpenReportOrWarn(report, device_name)) return PrintingOutcome::kDeviceFailed;
   ReportProgressWindow progress;
   progress.Open();

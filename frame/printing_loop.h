@@ -15,9 +15,9 @@
 namespace drav {
 
 struct PrintingWalk {
-  platform::KeyedFile& file;          // read by NEXT
-  int detail = 2;                     // structure printed for each record
-  std::function<bool()> beyond_end;   // the record just read lies past the walk (may be empty)
+  platform::KeyedFile& file;         // read by NEXT
+  int detail = 2;                    // structure printed for each record
+  std::function<bool()> beyond_end;  // the record just read lies past the walk (may be empty)
 };
 
 enum class PrintingOutcome {
@@ -32,6 +32,7 @@ enum class PrintingOutcome {
 // end. Keys typed meanwhile are read; Esc stops, others are dropped. On
 // every way out the window is closed and the report closed, its last page
 // completed.
-PrintingOutcome RunPrintingLoop(platform::Report& report, std::string_view device_name, const PrintingWalk& walk);
+PrintingOutcome RunPrintingLoop(platform::Report& report, std::string_view device_name,
+                                const PrintingWalk& walk);
 
 }  // namespace drav

@@ -147,10 +147,10 @@ void RecordForm::ReportDuplicateKeys() {
 }
 
 void RecordForm::ReportSaveFailure(int code, const std::string& text) {
-  WarningLines.Set(mode_ == Mode::kAdd ? "Error attempting to ADD Record"
-                                       : "Error attempting to CHANGE Record",
-                   "The file: " + setup_.failure_file_name + " could not be updated",
-                   "Code:" + std::to_string(code) + ": " + text);
+  WarningLines.Set(
+      mode_ == Mode::kAdd ? "Error attempting to ADD Record" : "Error attempting to CHANGE Record",
+      "The file: " + setup_.failure_file_name + " could not be updated",
+      "Code:" + std::to_string(code) + ": " + text);
   ShowWarning();
   for (int field = 1; field <= window().field_count(); ++field) {
     if (field != setup_.cancel_field) window().disable(field);

@@ -38,21 +38,14 @@ void RecordList::Run() {
         }
         browse_.row_line = FormatRow();
         break;
-      case platform::kBrowseFieldCompleted:
-        OnFieldCompleted();
-        break;
-      case platform::kBrowseEmpty:
-        OnFileEmpty();
-        break;
+      case platform::kBrowseFieldCompleted: OnFieldCompleted(); break;
+      case platform::kBrowseEmpty: OnFileEmpty(); break;
       case platform::kBrowseRecordRead:
         if (!AcceptRecord()) browse_.refuse();
         break;
       case platform::kBrowseSetKey:
-      case platform::kBrowseSetKeyAgain:
-        file().set_key(setup_.key);
-        break;
-      default:
-        break;
+      case platform::kBrowseSetKeyAgain: file().set_key(setup_.key); break;
+      default: break;
     }
   }
   window().close();

@@ -98,7 +98,8 @@ RecordDeclaration datafile() {
 
 // Declarations come before the files that refer to them (same unit, so they
 // are initialised first).
-const RecordDeclaration DravDataDeclaration = monthly("DRAVDATA", "DRAVDATA.DAT", "DRA", false, true);
+const RecordDeclaration DravDataDeclaration =
+    monthly("DRAVDATA", "DRAVDATA.DAT", "DRA", false, true);
 const RecordDeclaration WhatIfDeclaration = monthly("WHATIF", "WHATIF.DAT", "WHA", true, false);
 const RecordDeclaration SetupsDeclaration = setups();
 const RecordDeclaration SayingsDeclaration = sayings();

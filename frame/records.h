@@ -54,12 +54,12 @@ static_assert(sizeof(MonthlyRecord) == 44 && offsetof(MonthlyRecord, MON) == 12 
 
 // Settings record of SETUPS; only record number 1 is used. Packed: 15 bytes.
 struct __attribute__((packed)) SettingsRecord {
-  std::int16_t GOLD;            // maximum % of gold in an allocation
-  std::int16_t STOCKS;          // maximum % of stocks
-  std::int16_t BONDS;           // maximum % of 30-year Treasury bonds
-  std::int16_t ZERO;            // maximum % of zero-coupon bonds
-  FixedString<1> OSCREEN;       // "Y" = show the opening notice
-  FixedString<6> DESTINATION;   // "LPT1".."LPT4", "COM1".."COM4" or "FILE"
+  std::int16_t GOLD;           // maximum % of gold in an allocation
+  std::int16_t STOCKS;         // maximum % of stocks
+  std::int16_t BONDS;          // maximum % of 30-year Treasury bonds
+  std::int16_t ZERO;           // maximum % of zero-coupon bonds
+  FixedString<1> OSCREEN;      // "Y" = show the opening notice
+  FixedString<6> DESTINATION;  // "LPT1".."LPT4", "COM1".."COM4" or "FILE"
 };
 static_assert(sizeof(SettingsRecord) == 15);
 

@@ -41,15 +41,12 @@ bool SelectRange(platform::Window& selection, const std::int32_t& low, const std
         // prints nothing, Cancel leaves).
         if (high < low && !PressingButton()) selection.select(PrintSelectionField::kHigh);
         break;
-      case PrintSelectionField::kOk:
-        return true;
-      case PrintSelectionField::kCancel:
-        return false;
+      case PrintSelectionField::kOk: return true;
+      case PrintSelectionField::kCancel: return false;
       case 0:
         if (platform::last_key_code() == platform::kEscKey) return false;
         break;
-      default:
-        break;
+      default: break;
     }
   }
 }

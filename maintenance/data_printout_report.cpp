@@ -16,9 +16,8 @@ template <int P, int D>
 std::function<std::string()> Shown(const MonthlyRecord& month,
                                    platform::Decimal<P, D> MonthlyRecord::*field,
                                    const char* picture) {
-  return [&month, field, picture] {
-    return platform::format_number((month.*field).value(), picture);
-  };
+  return
+      [&month, field, picture] { return platform::format_number((month.*field).value(), picture); };
 }
 
 // A LONG field of the month in a picture.
@@ -38,8 +37,7 @@ void BindDataPrintoutReport(platform::Report& report, const MonthlyRecord& month
       .field(1, 76, 5, [&time] { return platform::time_text(time); })
       .text(2, 29, "Quantivaler Data Printout")
       .text(3, 29, std::string(25, '-'))
-      .text(4, 1,
-            "   #  Date     S&P500  Prime  TBill  TBond S&PDiv S&PP/E    Gold    CPI  Unemp");
+      .text(4, 1, "   #  Date     S&P500  Prime  TBill  TBond S&PDiv S&PP/E    Gold    CPI  Unemp");
 
   ReportStructure detail(ReportStructure::Role::kDetail, 1);
   detail.field(1, 1, 4, Shown(month, &MonthlyRecord::NUMBER, "n4"))

@@ -86,8 +86,7 @@ class MonthlyDataForm : public RecordForm {
         // On to the next entry; after the last one, to Ok.
         window().select(line != &kMonthlyFormLines.back() ? line[1].entry : F::kOk);
         break;
-      case EntryVerdict::kAccepted:
-        break;
+      case EntryVerdict::kAccepted: break;
     }
   }
 
@@ -97,9 +96,9 @@ class MonthlyDataForm : public RecordForm {
     if (const auto zero = FirstZeroMarketValue(Dra)) {
       // The first seven lines are the market values, in the same order.
       const MonthlyFormLine& line = kMonthlyFormLines[static_cast<std::size_t>(*zero)];
-      WarningLines.Set(std::string(kMonthlyIndicators[line.indicator].name) + " is 0.",
-                       "Every market value of the month is needed:",
-                       "type it in, or press Cancel.");
+      WarningLines.Set(
+          std::string(kMonthlyIndicators[line.indicator].name) + " is 0.",
+          "Every market value of the month is needed:", "type it in, or press Cancel.");
       ShowWarning();
       window().select(line.entry);
       return false;
@@ -187,8 +186,8 @@ class MonthlyDataForm : public RecordForm {
   void WarnOutOfRange() {
     platform::beep(800, 16);
     platform::beep(1200, 16);
-    shown_.warning1 = platform::center_text("Out of range of Previous month by 10%. You may",
-                                            kWarningLineWidth);
+    shown_.warning1 =
+        platform::center_text("Out of range of Previous month by 10%. You may", kWarningLineWidth);
     shown_.warning2 = platform::center_text("wish to change this value. Hit a key to continue.",
                                             kWarningLineWidth);
     window().display();

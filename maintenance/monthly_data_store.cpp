@@ -11,8 +11,7 @@ constexpr platform::KeyIndex kByNumber = DraKNumber;
 
 // Reads the month `places` places before month `number` in key order into
 // the buffer; false when there is none.
-bool ReadMonthBefore(platform::KeyedFile& file, MonthlyRecord& buffer, int32_t number,
-                     int places) {
+bool ReadMonthBefore(platform::KeyedFile& file, MonthlyRecord& buffer, int32_t number, int places) {
   file.clear();
   buffer.NUMBER = number - 1;  // unique numbers: the entry at or below it is one place before
   if (file.set_key_at(kByNumber) != 0) return false;

@@ -17,16 +17,19 @@ using platform::list_field;
 using platform::repeat_text;
 using F = MonthlyFormField;
 
-static_assert([] {
-  for (std::size_t i = 0; i < kMonthlyFormLines.size(); ++i) {
-    const MonthlyFormLine& line = kMonthlyFormLines[i];
-    if (line.entry != F::kSp500 + static_cast<int>(i)) return false;  // fields 4..12
-    const bool market_value = kMonthlyIndicators[line.indicator].market_value();
-    if (market_value != (i < kMarketValueCount)) return false;
-    if (i > 0 && market_value && line.indicator < kMonthlyFormLines[i - 1].indicator) return false;
-  }
-  return true;
-}(), "the form's entries: fields 4..12, the market values first in record order");
+static_assert(
+    [] {
+      for (std::size_t i = 0; i < kMonthlyFormLines.size(); ++i) {
+        const MonthlyFormLine& line = kMonthlyFormLines[i];
+        if (line.entry != F::kSp500 + static_cast<int>(i)) return false;  // fields 4..12
+        const bool market_value = kMonthlyIndicators[line.indicator].market_value();
+        if (market_value != (i < kMarketValueCount)) return false;
+        if (i > 0 && market_value && line.indicator < kMonthlyFormLines[i - 1].indicator)
+          return false;
+      }
+      return true;
+    }(),
+    "the form's entries: fields 4..12, the market values first in record order");
 
 namespace {
 
@@ -81,11 +84,13 @@ platform::WindowTemplate MonthlyDataListWindow(platform::MemoryQueue& rows) {
   t.column = 1;
   t.help_id = "Enter or Update Data";
   t.texts = {
-      {1, 1, ListRule("┬")},   {2, 2, "#"},        {2, 5, "│Year│Mon│S&&P"},
-      {2, 19, "500"},          {2, 22, "│Prime"},   {2, 29, "│TBill"},
-      {2, 36, "│TBond"},       {2, 43, "│S&&PDiv│S&&PP/E│"},
-      {2, 60, "Gold"},         {2, 65, "│"},       {2, 68, "CPI"},
-      {2, 72, "│"},            {2, 74, "Unemp"},   {3, 1, ListRule("┼")},
+      {1, 1, ListRule("┬")},    {2, 2, "#"},
+      {2, 5, "│Year│Mon│S&&P"}, {2, 19, "500"},
+      {2, 22, "│Prime"},        {2, 29, "│TBill"},
+      {2, 36, "│TBond"},        {2, 43, "│S&&PDiv│S&&PP/E│"},
+      {2, 60, "Gold"},          {2, 65, "│"},
+      {2, 68, "CPI"},           {2, 72, "│"},
+      {2, 74, "Unemp"},         {3, 1, ListRule("┼")},
       {21, 1, ListRule("┴")},
   };
   t.fields = {
@@ -143,19 +148,18 @@ platform::WindowTemplate MonthlyDataFormWindow(std::string& action_line, Monthly
     if (indicator.market_value()) {
       t.fields.push_back(entry_field(line.entry, line.row, line.column, indicator.entry_picture,
                                      indicator.field.var(Dra)));
-      t.fields.push_back(computed_field(
-          line.previous, line.row, line.previous_column, previous_picture,
-          [id = indicator.id, width] {
-            return PreviousValueText(LastRealData[id].value(), width);
-          }));
+      t.fields.push_back(computed_field(line.previous, line.row, line.previous_column,
+                                        previous_picture, [id = indicator.id, width] {
+                                          return PreviousValueText(LastRealData[id].value(), width);
+                                        }));
     } else {
       t.fields.push_back(entry_field(line.entry, line.row, line.column, indicator.entry_picture,
                                      LastRealData[indicator.id]));
-      t.fields.push_back(computed_field(
-          line.previous, line.row, line.previous_column, previous_picture,
-          [field = indicator.field, &x3 = shown.x3, width] {
-            return PreviousValueText(field.value(x3), width);
-          }));
+      t.fields.push_back(computed_field(line.previous, line.row, line.previous_column,
+                                        previous_picture,
+                                        [field = indicator.field, &x3 = shown.x3, width] {
+                                          return PreviousValueText(field.value(x3), width);
+                                        }));
     }
   }
   return t;

@@ -9,7 +9,7 @@ namespace drav {
 
 enum class EntryVerdict {
   kTakePrevious,  // 0 was typed: the field takes the previous value
-  kOutOfRange,   // more than 10 % away: warn, keep the value as typed
+  kOutOfRange,    // more than 10 % away: warn, keep the value as typed
   kAccepted,
 };
 

@@ -138,16 +138,11 @@ bool BrowseEngine::handle_movement(KeyCode key) {
       return true;
     case kHomeKey:
     case kCtrlHomeKey:
-    case kCtrlPgUpKey:
-      plan_fill(Anchor::kStart, "", 0, false, 0, "");
-      return true;
+    case kCtrlPgUpKey: plan_fill(Anchor::kStart, "", 0, false, 0, ""); return true;
     case kEndKey:
     case kCtrlEndKey:
-    case kCtrlPgDnKey:
-      plan_fill(Anchor::kEnd, "", 0, false, rows - 1, "");
-      return true;
-    default:
-      return false;
+    case kCtrlPgDnKey: plan_fill(Anchor::kEnd, "", 0, false, rows - 1, ""); return true;
+    default: return false;
   }
 }
 
@@ -161,15 +156,12 @@ int BrowseEngine::step(KeyedFile& file, MemoryQueue& queue, KeyIndex key) {
   key_ = key;
   for (;;) {
     switch (phase_) {
-      case Phase::kIdle:
-        return 0;
+      case Phase::kIdle: return 0;
       case Phase::kBegin:
         plan_fill(Anchor::kStart, "", 0, false, 0, "");
         phase_ = Phase::kFillStart;
         return kBrowseSetKey;
-      case Phase::kRefill:
-        phase_ = Phase::kFillStart;
-        return kBrowseSetKeyAgain;
+      case Phase::kRefill: phase_ = Phase::kFillStart; return kBrowseSetKeyAgain;
       case Phase::kFillStart: {
         new_positions_.clear();
         new_rows_.clear();
@@ -230,10 +222,12 @@ int BrowseEngine::step(KeyedFile& file, MemoryQueue& queue, KeyIndex key) {
         continue;
       }
       case Phase::kFillDone: {
-        if (page_move_ == PageMove::kUp && !new_positions_.empty() && new_positions_.front() == old_first_) {
+        if (page_move_ == PageMove::kUp && !new_positions_.empty() &&
+            new_positions_.front() == old_first_) {
           want_highlight_index_ = 0;
         }
-        if (page_move_ == PageMove::kDown && !new_positions_.empty() && new_positions_.back() == old_last_) {
+        if (page_move_ == PageMove::kDown && !new_positions_.empty() &&
+            new_positions_.back() == old_last_) {
           want_highlight_index_ = static_cast<int>(new_positions_.size()) - 1;
         }
         page_move_ = PageMove::kNone;

@@ -100,7 +100,16 @@ class BrowseEngine {
 
  private:
   enum class Phase {
-    kIdle, kBegin, kRefill, kFillStart, kRead, kRecordRead, kRowWanted, kFillDone, kAccept, kAfterEvent,
+    kIdle,
+    kBegin,
+    kRefill,
+    kFillStart,
+    kRead,
+    kRecordRead,
+    kRowWanted,
+    kFillDone,
+    kAccept,
+    kAfterEvent,
     kAfterEmpty
   };
   enum class Anchor { kTop, kStart, kEnd };
@@ -109,8 +118,8 @@ class BrowseEngine {
   // Starts reading a page: `anchor_pos` (with Anchor::kTop) is where reading
   // forward starts; `lead` records before it come first; with `skip_anchor`
   // the anchor record itself is left out.
-  void plan_fill(Anchor anchor, std::string anchor_pos, int lead, bool skip_anchor, int highlight_index,
-                 std::string highlight_pos);
+  void plan_fill(Anchor anchor, std::string anchor_pos, int lead, bool skip_anchor,
+                 int highlight_index, std::string highlight_pos);
   bool read_one();
   void start_forward();
   void start_back_fill();
@@ -140,11 +149,11 @@ class BrowseEngine {
   std::string anchor_pos_;
   bool skip_anchor_ = false;
   int lead_ = 0;
-  int stage_ = 0;              // lead, forward, back fill, done
-  bool backward_ = false;      // reading before the first row
+  int stage_ = 0;                // lead, forward, back fill, done
+  bool backward_ = false;        // reading before the first row
   bool include_cursor_ = false;  // the record at cursor_pos_ itself counts
-  std::string cursor_pos_;     // position the next read starts from
-  std::string pending_pos_;    // position of the record just read
+  std::string cursor_pos_;       // position the next read starts from
+  std::string pending_pos_;      // position of the record just read
   std::vector<std::string> new_positions_;
   std::vector<std::string> new_rows_;
   int lead_count_ = 0;
@@ -152,7 +161,7 @@ class BrowseEngine {
   std::string want_highlight_pos_;
   PageMove page_move_ = PageMove::kNone;
   std::string old_first_, old_last_;
-  std::string follow_pos_;     // a record added by a form, to be shown
+  std::string follow_pos_;  // a record added by a form, to be shown
   int32_t records_before_ = 0;
 };
 

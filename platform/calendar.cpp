@@ -1,7 +1,7 @@
 #include "platform/calendar.h"
 
-#include <ctime>
 #include <sys/time.h>
+#include <ctime>
 
 namespace platform {
 
@@ -60,9 +60,9 @@ std::optional<int> take_number(std::string_view& text) {
 std::optional<int32_t> date_number(int year, int month, int day) {
   if (year < 1900 || year > 9999 || month < 1 || month > 12) return std::nullopt;
   if (day < 1 || day > days_in_month(year, month)) return std::nullopt;
-  return static_cast<int32_t>(days_from_civil(year, static_cast<unsigned>(month),
-                                              static_cast<unsigned>(day)) -
-                              epoch_days());
+  return static_cast<int32_t>(
+      days_from_civil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) -
+      epoch_days());
 }
 
 std::optional<CalendarDate> date_of(int32_t day_number) {
@@ -92,8 +92,7 @@ int32_t now_time_number() {
   const std::time_t seconds = now.tv_sec;
   localtime_r(&seconds, &local);
   const int hundredths = static_cast<int>(now.tv_usec / 10000);
-  return time_number(local.tm_hour, local.tm_min, local.tm_sec > 59 ? 59 : local.tm_sec,
-                     hundredths)
+  return time_number(local.tm_hour, local.tm_min, local.tm_sec > 59 ? 59 : local.tm_sec, hundredths)
       .value_or(0);
 }
 

@@ -194,8 +194,7 @@ inline int64_t decode_bcd(const uint8_t* bytes, int digits) {
 
 inline void encode_bcd(uint8_t* bytes, int digits, int64_t scaled) {
   const bool negative = scaled < 0;
-  uint64_t magnitude =
-      negative ? 0 - static_cast<uint64_t>(scaled) : static_cast<uint64_t>(scaled);
+  uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(scaled) : static_cast<uint64_t>(scaled);
   const uint64_t first =
       digits <= 9 ? detail::encode_bcd_pairs(bytes, digits, static_cast<uint32_t>(magnitude))
                   : detail::encode_bcd_pairs(bytes, digits, magnitude);

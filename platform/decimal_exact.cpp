@@ -63,7 +63,7 @@ class WideNumber {
 // For finite nonzero x.
 ExactDigits exact_digits(Real x) {
   int binary_exponent = 0;
-  const Real fraction = std::frexp(std::fabs(x), &binary_exponent);  // exact
+  const Real fraction = std::frexp(std::fabs(x), &binary_exponent);     // exact
   uint64_t mantissa = static_cast<uint64_t>(std::ldexp(fraction, 64));  // exact
   int shift = binary_exponent - 64;
   while ((mantissa & 1U) == 0) {

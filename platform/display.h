@@ -39,7 +39,7 @@ struct InputEvent {
   };
   Kind kind = Kind::kKey;
   KeyCode key = kNoKey;
-  int row = 0;     // 1-based screen position of a mouse event
+  int row = 0;  // 1-based screen position of a mouse event
   int column = 0;
   bool double_click = false;
 
@@ -62,7 +62,7 @@ class Input {
 
 // Local date and time.
 struct LocalDateTime {
-  int year = 0, month = 0, day = 0;         // month 1-12, day 1-31
+  int year = 0, month = 0, day = 0;  // month 1-12, day 1-31
   int hour = 0, minute = 0, second = 0;
   int hundredths = 0;
 };

@@ -36,18 +36,21 @@ EntryEditor::EntryEditor(const Picture& picture, const FieldVar& var) : picture_
   switch (picture_.kind) {
     case PictureKind::kNumber: {
       const RoundedDecimal r = round_real(var.number(), picture_.places);
-      if (r.status == StoreStatus::kOk && r.scaled != 0) buffer_ = decimal_text(r.scaled, picture_.places);
+      if (r.status == StoreStatus::kOk && r.scaled != 0)
+        buffer_ = decimal_text(r.scaled, picture_.places);
       if (static_cast<int>(buffer_.size()) > picture_.width) buffer_.clear();
       break;
     }
     case PictureKind::kText:
       buffer_ = std::string(trim_right(var.text()));
-      if (static_cast<int>(buffer_.size()) > picture_.width) buffer_.resize(static_cast<std::size_t>(picture_.width));
+      if (static_cast<int>(buffer_.size()) > picture_.width)
+        buffer_.resize(static_cast<std::size_t>(picture_.width));
       break;
     case PictureKind::kPattern: {
       const std::string held = var.text();
       for (std::size_t i = 0; i < picture_.pattern.size() && i < held.size(); ++i) {
-        if (picture_.pattern[i] == '#' && held[i] >= '0' && held[i] <= '9') buffer_.push_back(held[i]);
+        if (picture_.pattern[i] == '#' && held[i] >= '0' && held[i] <= '9')
+          buffer_.push_back(held[i]);
       }
       break;
     }
@@ -64,19 +67,15 @@ EntryEditor::EntryEditor(const Picture& picture, const FieldVar& var) : picture_
 
 bool EntryEditor::acceptable(const std::string& buffer) const {
   switch (picture_.kind) {
-    case PictureKind::kText:
-      return static_cast<int>(buffer.size()) <= picture_.width;
+    case PictureKind::kText: return static_cast<int>(buffer.size()) <= picture_.width;
     case PictureKind::kNumber:
       if (static_cast<int>(buffer.size()) > picture_.width) return false;
-      if (buffer == "." ) return true;
+      if (buffer == ".") return true;
       if (buffer == "-" || buffer == "-.") return picture_.sign;
       return parse_number_entry(buffer, picture_).has_value();
-    case PictureKind::kPattern:
-      return fill_pattern(buffer, picture_).has_value();
-    case PictureKind::kDate:
-      return only_chars(buffer, "0123456789/ ", 10);
-    case PictureKind::kTime:
-      return only_chars(buffer, "0123456789: ", 5);
+    case PictureKind::kPattern: return fill_pattern(buffer, picture_).has_value();
+    case PictureKind::kDate: return only_chars(buffer, "0123456789/ ", 10);
+    case PictureKind::kTime: return only_chars(buffer, "0123456789: ", 5);
   }
   return false;
 }
@@ -85,8 +84,12 @@ EntryEditor::KeyResult EntryEditor::key(KeyCode key) {
   std::string next = buffer_;
   std::size_t cursor = cursor_;
   switch (key) {
-    case kLeftKey: if (cursor > 0) --cursor; break;
-    case kRightKey: if (cursor < next.size()) ++cursor; break;
+    case kLeftKey:
+      if (cursor > 0) --cursor;
+      break;
+    case kRightKey:
+      if (cursor < next.size()) ++cursor;
+      break;
     case kHomeKey: cursor = 0; break;
     case kEndKey: cursor = next.size(); break;
     case kInsKey:
@@ -126,15 +129,16 @@ bool EntryEditor::commit(FieldVar& var) const {
   if (!var.bound()) return true;
   switch (picture_.kind) {
     case PictureKind::kNumber:
-      if (buffer_.find_first_not_of(" -.") == std::string::npos) return var.set_scaled(0, picture_.places);
+      if (buffer_.find_first_not_of(" -.") == std::string::npos)
+        return var.set_scaled(0, picture_.places);
       if (std::optional<int64_t> v = parse_number_entry(buffer_, picture_)) {
         return var.set_scaled(*v, picture_.places);
       }
       return false;
-    case PictureKind::kText:
-      return var.set_text(buffer_);
+    case PictureKind::kText: return var.set_text(buffer_);
     case PictureKind::kPattern:
-      if (std::optional<std::string> held = fill_pattern(buffer_, picture_)) return var.set_text(*held);
+      if (std::optional<std::string> held = fill_pattern(buffer_, picture_))
+        return var.set_text(*held);
       return false;
     case PictureKind::kDate:
       if (std::optional<int32_t> d = parse_date_text(buffer_)) return var.set_scaled(*d, 0);

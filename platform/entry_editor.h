@@ -44,7 +44,7 @@ class EntryEditor {
   Picture picture_;
   std::string buffer_;
   std::size_t cursor_ = 0;
-  bool fresh_ = true;   // the next printable key replaces the buffer
+  bool fresh_ = true;  // the next printable key replaces the buffer
   bool insert_ = true;
 };
 

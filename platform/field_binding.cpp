@@ -41,7 +41,8 @@ std::string FieldVar::text() const {
     case Type::kShort: return std::to_string(*static_cast<int16_t*>(ptr_));
     case Type::kByte: return std::to_string(*static_cast<uint8_t*>(ptr_));
     case Type::kDecimal:
-      return decimal_text(decode_bcd(static_cast<uint8_t*>(ptr_), static_cast<int>(size_)), places_);
+      return decimal_text(decode_bcd(static_cast<uint8_t*>(ptr_), static_cast<int>(size_)),
+                          places_);
     case Type::kDouble: {
       const RoundedDecimal r = round_real(*static_cast<double*>(ptr_), 6);
       if (r.status != StoreStatus::kOk) return "0";

@@ -63,7 +63,9 @@ class FieldVar {
   bool set_scaled(int64_t scaled, int places);
 
   // The bound queue of a list field (nullptr for any other variable).
-  MemoryQueue* queue() const { return kind_ == Kind::kQueue ? static_cast<MemoryQueue*>(ptr_) : nullptr; }
+  MemoryQueue* queue() const {
+    return kind_ == Kind::kQueue ? static_cast<MemoryQueue*>(ptr_) : nullptr;
+  }
 
  private:
   enum class Type { kNone, kString, kChars, kDouble, kLong, kShort, kByte, kDecimal, kQueue };

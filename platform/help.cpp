@@ -18,7 +18,7 @@ constexpr int kMaxTextRows = 17;  // text rows of the tallest help window
 constexpr int kMinTextRows = 3;
 constexpr int kHelpColumns = 78;
 constexpr int kTextWidth = kHelpColumns - 4;
-constexpr uint8_t kHelpAttr = 0x30;       // black on cyan
+constexpr uint8_t kHelpAttr = 0x30;  // black on cyan
 constexpr uint8_t kHelpTitleAttr = 0x3F;
 
 // Draws a framed rectangle of blanks.

@@ -16,8 +16,8 @@ struct FinalKey {
 
 // CSI and SS3 sequences ending in a letter: ESC [ A, ESC [ 1;5A, ESC O P ...
 constexpr FinalKey kLetterFinals[] = {
-    {'A', kUpKey},   {'B', kDownKey},     {'C', kRightKey},     {'D', kLeftKey},
-    {'H', kHomeKey}, {'F', kEndKey},      {'Z', kShiftTabKey},  {'M', kEnterKey},
+    {'A', kUpKey},   {'B', kDownKey},        {'C', kRightKey},       {'D', kLeftKey},
+    {'H', kHomeKey}, {'F', kEndKey},         {'Z', kShiftTabKey},    {'M', kEnterKey},
     {'P', kF1Key},   {'Q', function_key(2)}, {'R', function_key(3)}, {'S', function_key(4)},
 };
 
@@ -28,11 +28,11 @@ struct NumberKey {
 
 // CSI n ~ sequences.
 constexpr NumberKey kTildeNumbers[] = {
-    {1, kHomeKey},          {2, kInsKey},           {3, kDelKey},           {4, kEndKey},
-    {5, kPgUpKey},          {6, kPgDnKey},          {7, kHomeKey},          {8, kEndKey},
-    {11, kF1Key},           {12, function_key(2)},  {13, function_key(3)},  {14, function_key(4)},
-    {15, function_key(5)},  {17, function_key(6)},  {18, function_key(7)},  {19, function_key(8)},
-    {20, function_key(9)},  {21, function_key(10)}, {23, function_key(11)}, {24, function_key(12)},
+    {1, kHomeKey},         {2, kInsKey},           {3, kDelKey},           {4, kEndKey},
+    {5, kPgUpKey},         {6, kPgDnKey},          {7, kHomeKey},          {8, kEndKey},
+    {11, kF1Key},          {12, function_key(2)},  {13, function_key(3)},  {14, function_key(4)},
+    {15, function_key(5)}, {17, function_key(6)},  {18, function_key(7)},  {19, function_key(8)},
+    {20, function_key(9)}, {21, function_key(10)}, {23, function_key(11)}, {24, function_key(12)},
 };
 
 // The xterm modifier parameter (1 + Shift 1 + Alt 2 + Ctrl 4) applied to a key.

@@ -33,10 +33,8 @@ void KeyedFile::end_reading() {
 }
 
 sqlite3_stmt* KeyedFile::statement(const std::string& sql) {
-  if (sql.starts_with("SELECT") || sql.starts_with("PRAGMA"))
-    begin_reading();
-  else
-    end_reading();
+  if (sql.starts_with("SELECT") || sql.starts_with("PRAGMA")) begin_reading();
+  else end_reading();
   auto it = statements_.find(sql);
   if (it != statements_.end()) {
     sqlite3_reset(it->second);
@@ -44,7 +42,8 @@ sqlite3_stmt* KeyedFile::statement(const std::string& sql) {
     return it->second;
   }
   sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK) {
+  if (sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr) !=
+      SQLITE_OK) {
     sqlite3_finalize(st);
     return nullptr;
   }
@@ -108,10 +107,8 @@ std::optional<std::int64_t> KeyedFile::buffer_key(KeyIndex key) const {
 void KeyedFile::bind_keys(sqlite3_stmt* st, int first) {
   for (KeyIndex k = 0; k < declaration_.keys.size(); ++k) {
     auto v = buffer_key(k);
-    if (v)
-      sqlite3_bind_int64(st, first + int(k), *v);
-    else
-      sqlite3_bind_null(st, first + int(k));
+    if (v) sqlite3_bind_int64(st, first + int(k), *v);
+    else sqlite3_bind_null(st, first + int(k));
   }
 }
 
@@ -121,7 +118,8 @@ std::optional<std::int64_t> KeyedFile::stored_key(KeyIndex key) {
   if (st == nullptr) return std::nullopt;
   sqlite3_bind_int64(st, 1, current_);
   std::optional<std::int64_t> v;
-  if (sqlite3_step(st) == SQLITE_ROW && sqlite3_column_type(st, 0) != SQLITE_NULL) v = sqlite3_column_int64(st, 0);
+  if (sqlite3_step(st) == SQLITE_ROW && sqlite3_column_type(st, 0) != SQLITE_NULL)
+    v = sqlite3_column_int64(st, 0);
   sqlite3_reset(st);
   return v;
 }
@@ -174,7 +172,8 @@ int KeyedFile::open_locked(int fd, int mode, bool check_keys) {
     return fail(file_error::kInvalidDataFile);
   }
   const unsigned char* stored = sqlite3_column_text(st, 0);
-  bool same = stored != nullptr && declaration_text(declaration_) == reinterpret_cast<const char*>(stored);
+  bool same =
+      stored != nullptr && declaration_text(declaration_) == reinterpret_cast<const char*>(stored);
   sqlite3_reset(st);
   if (!same) {
     close_database();
@@ -184,7 +183,8 @@ int KeyedFile::open_locked(int fd, int mode, bool check_keys) {
   if (check_keys) {
     bool sound = true;
     for (KeyIndex k = 0; k < declaration_.keys.size() && sound; ++k) {
-      sqlite3_stmt* q = statement("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?1");
+      sqlite3_stmt* q =
+          statement("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?1");
       std::string index = ks::key_index(k);
       sqlite3_bind_text(q, 1, index.c_str(), -1, SQLITE_TRANSIENT);
       sound = q != nullptr && sqlite3_step(q) == SQLITE_ROW && sqlite3_column_int(q, 0) == 1;
@@ -214,7 +214,8 @@ int KeyedFile::attach(int fd, int mode) {
   int rc = sqlite3_open_v2(declaration_.file_name.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
   if (rc == SQLITE_OK) rc = ks::configure_connection(db_);
   if (rc == SQLITE_OK && mode_ == kModeExclusive) {
-    rc = sqlite3_exec(db_, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT", nullptr, nullptr, nullptr);
+    rc = sqlite3_exec(db_, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT", nullptr,
+                      nullptr, nullptr);
   }
   if (rc != SQLITE_OK) {
     int code = fail_sqlite(rc);
@@ -298,13 +299,17 @@ int KeyedFile::remove() {
   return succeed();
 }
 
-std::string KeyedFile::name() const { return db_ != nullptr ? declaration_.file_name : declaration_.label; }
+std::string KeyedFile::name() const {
+  return db_ != nullptr ? declaration_.file_name : declaration_.label;
+}
 
 // ---------------------------------------------------------------- buffer
 
 void KeyedFile::clear(ClearTo to) { clear_record(declaration_, buffer_, to); }
 
-void KeyedFile::clear_field(std::size_t field, ClearTo to) { platform::clear_field(declaration_, field, buffer_, to); }
+void KeyedFile::clear_field(std::size_t field, ClearTo to) {
+  platform::clear_field(declaration_, field, buffer_, to);
+}
 
 // ---------------------------------------------------------------- transactions
 

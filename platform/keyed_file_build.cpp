@@ -48,7 +48,9 @@ int KeyedFile::rebuild() {
   int rc = ks::create_database(temp, declaration_, &fresh);
   int code = 0;
   if (rc != SQLITE_OK) {
-    set_os_file_error(fresh != nullptr && sqlite3_system_errno(fresh) != 0 ? sqlite3_system_errno(fresh) : EIO, path);
+    set_os_file_error(
+        fresh != nullptr && sqlite3_system_errno(fresh) != 0 ? sqlite3_system_errno(fresh) : EIO,
+        path);
     code = error_code();
   }
 
@@ -59,11 +61,13 @@ int KeyedFile::rebuild() {
     values += ", ?" + std::to_string(k + 3);
   }
   sqlite3_stmt* put_row = nullptr;
-  if (code == 0 && sqlite3_prepare_v2(fresh, (insert + values + ")").c_str(), -1, &put_row, nullptr) != SQLITE_OK)
+  if (code == 0 && sqlite3_prepare_v2(fresh, (insert + values + ")").c_str(), -1, &put_row,
+                                      nullptr) != SQLITE_OK)
     code = fail(file_error::kOsErrorBase + 31);
 
   sqlite3_stmt* note_gap = nullptr;
-  if (code == 0 && sqlite3_prepare_v2(fresh, "INSERT INTO freed(number) VALUES(?1)", -1, &note_gap, nullptr) != SQLITE_OK)
+  if (code == 0 && sqlite3_prepare_v2(fresh, "INSERT INTO freed(number) VALUES(?1)", -1, &note_gap,
+                                      nullptr) != SQLITE_OK)
     code = fail(file_error::kOsErrorBase + 31);
   std::int64_t last = 0;  // highest record number copied so far
   auto note_gaps_below = [&](std::int64_t number) {
@@ -77,7 +81,8 @@ int KeyedFile::rebuild() {
   };
 
   std::vector<std::byte> saved(buffer_.begin(), buffer_.end());
-  sqlite3_stmt* rows = code == 0 ? statement("SELECT rowid, data FROM records NOT INDEXED ORDER BY rowid") : nullptr;
+  sqlite3_stmt* rows =
+      code == 0 ? statement("SELECT rowid, data FROM records NOT INDEXED ORDER BY rowid") : nullptr;
   while (code == 0) {
     rc = sqlite3_step(rows);
     if (rc == SQLITE_DONE) break;
@@ -105,15 +110,17 @@ int KeyedFile::rebuild() {
   std::int64_t high = last;
   if (code == 0) {
     sqlite3_stmt* seq = statement("SELECT seq FROM sqlite_sequence WHERE name = 'records'");
-    if (seq != nullptr && sqlite3_step(seq) == SQLITE_ROW) high = std::max<std::int64_t>(high, sqlite3_column_int64(seq, 0));
+    if (seq != nullptr && sqlite3_step(seq) == SQLITE_ROW)
+      high = std::max<std::int64_t>(high, sqlite3_column_int64(seq, 0));
     if (seq != nullptr) sqlite3_reset(seq);
     note_gaps_below(high + 1);
   }
   sqlite3_finalize(note_gap);
   if (code == 0) {
-    std::string set_seq = "DELETE FROM sqlite_sequence WHERE name = 'records'; "
-                          "INSERT INTO sqlite_sequence(name, seq) VALUES('records', " +
-                          std::to_string(high) + "); COMMIT";
+    std::string set_seq =
+        "DELETE FROM sqlite_sequence WHERE name = 'records'; "
+        "INSERT INTO sqlite_sequence(name, seq) VALUES('records', " +
+        std::to_string(high) + "); COMMIT";
     rc = sqlite3_exec(fresh, set_seq.c_str(), nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
       set_os_file_error(sqlite3_system_errno(fresh) != 0 ? sqlite3_system_errno(fresh) : EIO, path);

@@ -48,10 +48,8 @@ int KeyedFile::add() {
   }
   sqlite3_stmt* st = statement(sql + values + ")");
   if (st == nullptr) return fail(file_error::kInvalidDataFile);
-  if (number > 0)
-    sqlite3_bind_int64(st, 1, number);
-  else
-    sqlite3_bind_null(st, 1);
+  if (number > 0) sqlite3_bind_int64(st, 1, number);
+  else sqlite3_bind_null(st, 1);
   sqlite3_bind_blob(st, 2, buffer_.data(), int(declaration_.record_size), SQLITE_STATIC);
   bind_keys(st, 3);
   int rc = sqlite3_step(st);
@@ -101,8 +99,8 @@ int KeyedFile::get_key(KeyIndex key) {
     return fail(file_error::kRecordNotFound);
   }
   std::string column = ks::key_column(key);
-  sqlite3_stmt* st = statement("SELECT rowid, data FROM records WHERE " + column + " = ?1 ORDER BY " + column +
-                               ", rowid LIMIT 1");
+  sqlite3_stmt* st = statement("SELECT rowid, data FROM records WHERE " + column +
+                               " = ?1 ORDER BY " + column + ", rowid LIMIT 1");
   if (st == nullptr) return fail(file_error::kInvalidDataFile);
   sqlite3_bind_int64(st, 1, *value);
   return read_found(st);

@@ -71,14 +71,16 @@ int KeyedFile::set_key_at(KeyIndex key) {
 
 sqlite3_stmt* KeyedFile::sequence_statement(bool forward) {
   if (order_ == Order::kFile) {
-    return statement(forward ? "SELECT rowid, data FROM records WHERE rowid > ?2 ORDER BY rowid LIMIT 1"
-                             : "SELECT rowid, data FROM records WHERE rowid < ?2 ORDER BY rowid DESC LIMIT 1");
+    return statement(
+        forward ? "SELECT rowid, data FROM records WHERE rowid > ?2 ORDER BY rowid LIMIT 1"
+                : "SELECT rowid, data FROM records WHERE rowid < ?2 ORDER BY rowid DESC LIMIT 1");
   }
   std::string c = ks::key_column(order_key_);
-  return statement(forward ? "SELECT rowid, data, " + c + " FROM records WHERE " + c + " IS NOT NULL AND (" + c +
-                                 ", rowid) > (?1, ?2) ORDER BY " + c + ", rowid LIMIT 1"
-                           : "SELECT rowid, data, " + c + " FROM records WHERE " + c + " IS NOT NULL AND (" + c +
-                                 ", rowid) < (?1, ?2) ORDER BY " + c + " DESC, rowid DESC LIMIT 1");
+  return statement(
+      forward ? "SELECT rowid, data, " + c + " FROM records WHERE " + c + " IS NOT NULL AND (" + c +
+                    ", rowid) > (?1, ?2) ORDER BY " + c + ", rowid LIMIT 1"
+              : "SELECT rowid, data, " + c + " FROM records WHERE " + c + " IS NOT NULL AND (" + c +
+                    ", rowid) < (?1, ?2) ORDER BY " + c + " DESC, rowid DESC LIMIT 1");
 }
 
 int KeyedFile::step_sequence(bool forward) {
@@ -157,8 +159,8 @@ std::int32_t KeyedFile::pointer_key(KeyIndex key) {
   succeed();
   if (!value) return 0;
   std::string c = ks::key_column(key);
-  sqlite3_stmt* st =
-      statement("SELECT count(*) FROM records WHERE " + c + " IS NOT NULL AND (" + c + ", rowid) <= (?1, ?2)");
+  sqlite3_stmt* st = statement("SELECT count(*) FROM records WHERE " + c + " IS NOT NULL AND (" +
+                               c + ", rowid) <= (?1, ?2)");
   if (st == nullptr) return 0;
   sqlite3_bind_int64(st, 1, *value);
   sqlite3_bind_int64(st, 2, current_);
@@ -187,7 +189,8 @@ std::int32_t KeyedFile::records_key(KeyIndex key) {
   int rc = sqlite3_step(st);
   std::int32_t n = rc == SQLITE_ROW ? std::int32_t(sqlite3_column_int64(st, 0)) : 0;
   sqlite3_reset(st);
-  if (rc != SQLITE_ROW) fail_sqlite(rc); else succeed();
+  if (rc != SQLITE_ROW) fail_sqlite(rc);
+  else succeed();
   return n;
 }
 
@@ -196,7 +199,8 @@ bool KeyedFile::duplicate(KeyIndex key) {
   auto value = buffer_key(key);
   succeed();
   if (!value) return false;
-  sqlite3_stmt* st = statement("SELECT 1 FROM records WHERE " + ks::key_column(key) + " = ?1 AND rowid <> ?2 LIMIT 1");
+  sqlite3_stmt* st = statement("SELECT 1 FROM records WHERE " + ks::key_column(key) +
+                               " = ?1 AND rowid <> ?2 LIMIT 1");
   if (st == nullptr) return false;
   sqlite3_bind_int64(st, 1, *value);
   sqlite3_bind_int64(st, 2, current_);

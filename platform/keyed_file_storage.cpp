@@ -35,7 +35,8 @@ std::string key_index(KeyIndex key) { return "key_" + std::to_string(key); }
 int lock_file(const std::string& path) {
   for (int attempt = 0; attempt < 3; ++attempt) {
     struct stat named {};
-    if (::stat(path.c_str(), &named) == 0 && held_files().count({named.st_dev, named.st_ino}) != 0) {
+    if (::stat(path.c_str(), &named) == 0 &&
+        held_files().count({named.st_dev, named.st_ino}) != 0) {
       errno = EWOULDBLOCK;
       return -1;
     }
@@ -49,8 +50,8 @@ int lock_file(const std::string& path) {
     }
     // The file may have been replaced between open and flock.
     struct stat held {};
-    if (::fstat(fd, &held) == 0 && ::stat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
-        held.st_ino == named.st_ino) {
+    if (::fstat(fd, &held) == 0 && ::stat(path.c_str(), &named) == 0 &&
+        held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
       held_files().insert({held.st_dev, held.st_ino});
       return fd;
     }
@@ -83,25 +84,29 @@ int configure_connection(sqlite3* db) {
 
 int create_database(const std::string& path, const RecordDeclaration& d, sqlite3** db) {
   *db = nullptr;
-  int rc = sqlite3_open_v2(path.c_str(), db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXCLUSIVE,
-                           nullptr);
+  int rc =
+      sqlite3_open_v2(path.c_str(), db,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXCLUSIVE, nullptr);
   if (rc != SQLITE_OK) return rc;
   rc = configure_connection(*db);
   if (rc != SQLITE_OK) return rc;
-  std::string schema = "BEGIN;CREATE TABLE declaration(text TEXT NOT NULL);"
-                       "CREATE TABLE records(number INTEGER PRIMARY KEY AUTOINCREMENT, data BLOB NOT NULL";
+  std::string schema =
+      "BEGIN;CREATE TABLE declaration(text TEXT NOT NULL);"
+      "CREATE TABLE records(number INTEGER PRIMARY KEY AUTOINCREMENT, data BLOB NOT NULL";
   for (KeyIndex k = 0; k < d.keys.size(); ++k) schema += ", " + key_column(k) + " INTEGER";
-  schema += ");"
-            // Numbers of deleted records, for RECLAIM; kept by the records' own
-            // statements so that a deletion and its note commit together.
-            "CREATE TABLE freed(number INTEGER PRIMARY KEY);"
-            "CREATE TRIGGER record_deleted AFTER DELETE ON records BEGIN "
-            "INSERT OR IGNORE INTO freed(number) VALUES (old.rowid); END;"
-            "CREATE TRIGGER record_added AFTER INSERT ON records BEGIN "
-            "DELETE FROM freed WHERE number = new.rowid; END;";
+  schema +=
+      ");"
+      // Numbers of deleted records, for RECLAIM; kept by the records' own
+      // statements so that a deletion and its note commit together.
+      "CREATE TABLE freed(number INTEGER PRIMARY KEY);"
+      "CREATE TRIGGER record_deleted AFTER DELETE ON records BEGIN "
+      "INSERT OR IGNORE INTO freed(number) VALUES (old.rowid); END;"
+      "CREATE TRIGGER record_added AFTER INSERT ON records BEGIN "
+      "DELETE FROM freed WHERE number = new.rowid; END;";
   for (KeyIndex k = 0; k < d.keys.size(); ++k) {
-    schema += std::string("CREATE ") + (d.keys[k].unique ? "UNIQUE " : "") + "INDEX " + key_index(k) +
-              " ON records(" + key_column(k) + ") WHERE " + key_column(k) + " IS NOT NULL;";
+    schema += std::string("CREATE ") + (d.keys[k].unique ? "UNIQUE " : "") + "INDEX " +
+              key_index(k) + " ON records(" + key_column(k) + ") WHERE " + key_column(k) +
+              " IS NOT NULL;";
   }
   rc = exec(*db, schema);
   if (rc != SQLITE_OK) return rc;

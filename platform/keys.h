@@ -42,7 +42,7 @@ inline constexpr KeyCode kInsKey = 0x010F;
 inline constexpr KeyCode kDelKey = 0x0110;
 inline constexpr KeyCode kSpaceKey = 0x0020;
 
-inline constexpr KeyCode kShiftTabKey = kShiftBit | kTabKey;   // 0302h
+inline constexpr KeyCode kShiftTabKey = kShiftBit | kTabKey;    // 0302h
 inline constexpr KeyCode kCtrlEnterKey = kCtrlBit | kEnterKey;  // 0501h
 inline constexpr KeyCode kCtrlHomeKey = kCtrlBit | kHomeKey;    // 0504h
 inline constexpr KeyCode kCtrlEndKey = kCtrlBit | kEndKey;      // 0505h

@@ -7,9 +7,9 @@ namespace platform {
 
 namespace {
 
-constexpr uint8_t kBarAttr = 0x70;        // black on grey
-constexpr uint8_t kHotAttr = 0x74;        // red on grey
-constexpr uint8_t kSelectedAttr = 0x1F;   // white on blue
+constexpr uint8_t kBarAttr = 0x70;       // black on grey
+constexpr uint8_t kHotAttr = 0x74;       // red on grey
+constexpr uint8_t kSelectedAttr = 0x1F;  // white on blue
 constexpr uint8_t kSelectedHotAttr = 0x1E;
 constexpr int kBarGap = 1;
 
@@ -322,8 +322,7 @@ int Menu::accept() {
         if (bars_[bar_].items.empty()) return choose(bars_[bar_].entry);
         open_dropdown(bar_);
         continue;
-      default:
-        break;
+      default: break;
     }
     if (is_printable_key(key)) {
       const char letter = upper(static_cast<char32_t>(key));

@@ -70,10 +70,10 @@ class Menu {
 
  private:
   struct Bar {
-    int entry = 0;               // index into entries_
-    int column = 0;              // screen column of its text
+    int entry = 0;   // index into entries_
+    int column = 0;  // screen column of its text
     int width = 0;
-    std::vector<int> items;      // indexes into entries_
+    std::vector<int> items;  // indexes into entries_
   };
 
   int choose(int entry_index);
@@ -93,9 +93,9 @@ class Menu {
   std::vector<MenuEntry> entries_;
   std::vector<Bar> bars_;
   bool open_ = false;
-  int bar_ = 0;          // highlighted bar (index into bars_)
-  bool dropped_ = false; // its drop-down is open
-  int item_ = -1;        // highlighted item (entry index), -1 none
+  int bar_ = 0;           // highlighted bar (index into bars_)
+  bool dropped_ = false;  // its drop-down is open
+  int item_ = -1;         // highlighted item (entry index), -1 none
   int completed_ = 0;
   ScreenBuffer saved_;
 };

@@ -7,7 +7,7 @@ namespace platform {
 
 namespace {
 
-constexpr uint8_t kBoxAttr = 0x4F;     // white on red
+constexpr uint8_t kBoxAttr = 0x4F;  // white on red
 constexpr uint8_t kButtonAttr = 0x70;
 constexpr const char* kOkCaption = "  Ok  ";
 

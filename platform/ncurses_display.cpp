@@ -135,7 +135,8 @@ void TerminalScreen::draw_cell(int row, int column, const Cell& cell) {
     if (bright_colours_) {
       pair = static_cast<short>(1 + fg + bg * 16);
       if (!pair_ready_[pair]) {
-        init_pair(pair, static_cast<short>(kCursesColour[fg & 7] + (fg >= 8 ? 8 : 0)), kCursesColour[bg]);
+        init_pair(pair, static_cast<short>(kCursesColour[fg & 7] + (fg >= 8 ? 8 : 0)),
+                  kCursesColour[bg]);
         pair_ready_[pair] = true;
       }
     } else {

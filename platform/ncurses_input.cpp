@@ -25,7 +25,8 @@ std::optional<InputEvent> TerminalScreen::next(std::optional<std::chrono::millis
   for (;;) {
     if (decoder_.has_event()) {
       InputEvent e = decoder_.take_event();
-      if (e.kind == InputEvent::Kind::kKey && e.key == ctrl_key('C')) return InputEvent::Interrupt();
+      if (e.kind == InputEvent::Kind::kKey && e.key == ctrl_key('C'))
+        return InputEvent::Interrupt();
       if (too_small_) continue;  // the screen cannot be seen: keys would act blind
       return e;
     }
@@ -41,7 +42,8 @@ std::optional<InputEvent> TerminalScreen::next(std::optional<std::chrono::millis
       timeout_ms = left.count() > 0 ? static_cast<int>(left.count()) : 0;
     }
     if (decoder_.pending()) {
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(decoder_.deadline() - now);
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(decoder_.deadline() - now);
       const int pending_ms = left.count() > 0 ? static_cast<int>(left.count()) + 1 : 0;
       if (timeout_ms < 0 || pending_ms < timeout_ms) timeout_ms = pending_ms;
     }

@@ -27,7 +27,7 @@ std::optional<Picture> parse_number_picture(std::string_view rest) {
   Picture picture;
   picture.kind = PictureKind::kNumber;
   while (!rest.empty() && (rest.front() == '-' || rest.front() == '$' || rest.front() == '_')) {
-    bool& flag = rest.front() == '-' ? picture.sign
+    bool& flag = rest.front() == '-'   ? picture.sign
                  : rest.front() == '$' ? picture.dollar
                                        : picture.blank_fill;
     if (flag) return std::nullopt;
@@ -139,8 +139,7 @@ std::optional<Picture> parse_picture(std::string_view text) {
   std::string_view rest = text.substr(1);
   switch (letter) {
     case 'n':
-    case 'N':
-      return parse_number_picture(rest);
+    case 'N': return parse_number_picture(rest);
     case 's':
     case 'S': {
       const auto width = take_count(rest);
@@ -151,8 +150,7 @@ std::optional<Picture> parse_picture(std::string_view text) {
       return picture;
     }
     case 'p':
-    case 'P':
-      return parse_pattern_picture(text);
+    case 'P': return parse_pattern_picture(text);
     case 'd':
     case 'D':
     case 't':
@@ -163,8 +161,7 @@ std::optional<Picture> parse_picture(std::string_view text) {
       picture.width = picture.kind == PictureKind::kDate ? 8 : 5;
       return picture;
     }
-    default:
-      return std::nullopt;
+    default: return std::nullopt;
   }
 }
 
@@ -175,13 +172,10 @@ std::string format_number(Real value, const Picture& picture) {
       if (!scaled) return overflow_marks(picture);
       return format_scaled(*scaled, picture);
     }
-    case PictureKind::kDate:
-      return date_text(to_long(value).value_or(0));
-    case PictureKind::kTime:
-      return time_text(to_long(value).value_or(0));
+    case PictureKind::kDate: return date_text(to_long(value).value_or(0));
+    case PictureKind::kTime: return time_text(to_long(value).value_or(0));
     case PictureKind::kText:
-    case PictureKind::kPattern:
-      break;
+    case PictureKind::kPattern: break;
   }
   const auto whole = round_to_places(value, 0);
   if (!whole) return overflow_marks(picture);
@@ -213,8 +207,7 @@ std::string format_text(std::string_view text, const Picture& picture) {
     }
     case PictureKind::kNumber:
     case PictureKind::kDate:
-    case PictureKind::kTime:
-      break;
+    case PictureKind::kTime: break;
   }
   if (text.size() > width) return overflow_marks(picture);
   return std::string(width - text.size(), ' ') + std::string(text);
@@ -234,8 +227,8 @@ std::optional<int64_t> parse_number_entry(std::string_view typed, const Picture&
   const auto scaled = parse_decimal(plain, picture.places);
   if (!scaled) return std::nullopt;
   if (*scaled < 0 && !picture.sign) return std::nullopt;
-  const uint64_t magnitude = *scaled < 0 ? 0 - static_cast<uint64_t>(*scaled)
-                                         : static_cast<uint64_t>(*scaled);
+  const uint64_t magnitude =
+      *scaled < 0 ? 0 - static_cast<uint64_t>(*scaled) : static_cast<uint64_t>(*scaled);
   const int digits = picture.whole_digits() + picture.places;
   if (digits < kMaxDecimalDigits + 1 && magnitude >= power_of_ten(digits)) return std::nullopt;
   return scaled;

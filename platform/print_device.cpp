@@ -133,7 +133,8 @@ class DescriptorDevice : public PrintDevice {
 
 class CommandDevice : public PrintDevice {
  public:
-  CommandDevice(pid_t pid, int fd, std::string command) : pid_(pid), fd_(fd), command_(std::move(command)) {}
+  CommandDevice(pid_t pid, int fd, std::string command)
+      : pid_(pid), fd_(fd), command_(std::move(command)) {}
   ~CommandDevice() override {
     std::string ignored;
     close(ignored);
@@ -162,8 +163,9 @@ class CommandDevice : public PrintDevice {
     }
     // A print command refuses an empty job; nothing was asked of it then.
     if (!written_ || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) return true;
-    error = command_ + (WIFEXITED(status) ? ": ended with status " + std::to_string(WEXITSTATUS(status))
-                                          : std::string(": ended by a signal"));
+    error =
+        command_ + (WIFEXITED(status) ? ": ended with status " + std::to_string(WEXITSTATUS(status))
+                                      : std::string(": ended by a signal"));
     return false;
   }
 
@@ -271,15 +273,12 @@ std::unique_ptr<PrintDevice> open_print_device(std::string_view device_name, std
   std::string upper = trimmed_upper(device_name);
   bool overridden = override_for(upper) != nullptr;
   switch (target.kind) {
-    case DeviceTarget::Kind::kDefaultPrinter:
-      return open_command(target.path, error);
+    case DeviceTarget::Kind::kDefaultPrinter: return open_command(target.path, error);
     case DeviceTarget::Kind::kParallelPort:
     case DeviceTarget::Kind::kSerialPort:
       return open_path(target.path, overridden ? kPortFlags | kFileFlags : kPortFlags, error);
-    case DeviceTarget::Kind::kFile:
-      return open_path(target.path, kFileFlags, error);
-    case DeviceTarget::Kind::kInvalid:
-      break;
+    case DeviceTarget::Kind::kFile: return open_path(target.path, kFileFlags, error);
+    case DeviceTarget::Kind::kInvalid: break;
   }
   error = target.path + ": not a device or file name of this program";
   return nullptr;

@@ -128,8 +128,7 @@ FpFaults read_fp_faults() {
   return faults;
 }
 
-FpFaultCollector::FpFaultCollector()
-    : outer_(read_fp_faults()), parent_(g_innermost_collector) {
+FpFaultCollector::FpFaultCollector() : outer_(read_fp_faults()), parent_(g_innermost_collector) {
   clear_fp_faults();
   g_innermost_collector = this;
 }

@@ -55,10 +55,12 @@ std::string declaration_fault(const RecordDeclaration& d) {
   for (const FieldDeclaration& f : d.fields) {
     if (f.name.empty()) return "a field has no name";
     if (f.offset < end) return "field " + f.name + " overlaps the one before";
-    if (f.size == 0 || f.offset + f.size > d.record_size) return "field " + f.name + " is outside the record";
+    if (f.size == 0 || f.offset + f.size > d.record_size)
+      return "field " + f.name + " is outside the record";
     std::size_t want = fixed_size(f.type);
     if (want != 0 && f.size != want) return "field " + f.name + " has the wrong size for its type";
-    if (f.type == FieldType::kDecimal && (f.places < 0 || f.places > int(2 * f.size - 1) || f.size > 9))
+    if (f.type == FieldType::kDecimal &&
+        (f.places < 0 || f.places > int(2 * f.size - 1) || f.size > 9))
       return "field " + f.name + " has impossible places";
     end = f.offset + f.size;
   }
@@ -73,13 +75,14 @@ std::string declaration_text(const RecordDeclaration& d) {
   std::string text = d.label + " " + std::to_string(d.record_size) + "\n";
   for (std::size_t i = 0; i < d.fields.size(); ++i) {
     const FieldDeclaration& f = d.fields[i];
-    text += "field " + field_full_name(d, i) + " " + type_name(f.type) + " " + std::to_string(f.offset) +
-            " " + std::to_string(f.size) + " " + std::to_string(f.places) + "\n";
+    text += "field " + field_full_name(d, i) + " " + type_name(f.type) + " " +
+            std::to_string(f.offset) + " " + std::to_string(f.size) + " " +
+            std::to_string(f.places) + "\n";
   }
   for (std::size_t i = 0; i < d.keys.size(); ++i) {
     const KeyDeclaration& k = d.keys[i];
-    text += "key " + key_full_name(d, i) + " " + field_full_name(d, k.field) + (k.unique ? " unique" : "") +
-            (k.optional ? " optional" : "") + "\n";
+    text += "key " + key_full_name(d, i) + " " + field_full_name(d, k.field) +
+            (k.unique ? " unique" : "") + (k.optional ? " optional" : "") + "\n";
   }
   return text;
 }
@@ -123,11 +126,14 @@ std::int64_t integer_field_value(const RecordDeclaration& d, std::size_t field,
   }
 }
 
-void clear_field(const RecordDeclaration& d, std::size_t field, std::span<std::byte> buffer, ClearTo to) {
+void clear_field(const RecordDeclaration& d, std::size_t field, std::span<std::byte> buffer,
+                 ClearTo to) {
   const FieldDeclaration& f = d.fields.at(field);
   const bool high = to == ClearTo::kHigh;
   switch (f.type) {
-    case FieldType::kLong: put(buffer, f.offset, high ? std::numeric_limits<std::int32_t>::max() : 0); break;
+    case FieldType::kLong:
+      put(buffer, f.offset, high ? std::numeric_limits<std::int32_t>::max() : 0);
+      break;
     case FieldType::kShort:
       put(buffer, f.offset, high ? std::numeric_limits<std::int16_t>::max() : std::int16_t(0));
       break;
@@ -151,7 +157,8 @@ void clear_field(const RecordDeclaration& d, std::size_t field, std::span<std::b
 
 void clear_record(const RecordDeclaration& d, std::span<std::byte> buffer, ClearTo to) {
   // Bytes between fields (none in a well-packed record): 0 or FFh.
-  std::fill_n(buffer.data(), std::min(buffer.size(), d.record_size), to == ClearTo::kHigh ? std::byte{0xFF} : std::byte{0});
+  std::fill_n(buffer.data(), std::min(buffer.size(), d.record_size),
+              to == ClearTo::kHigh ? std::byte{0xFF} : std::byte{0});
   for (std::size_t i = 0; i < d.fields.size(); ++i) clear_field(d, i, buffer, to);
 }
 

@@ -5,14 +5,17 @@
 namespace platform {
 
 ReportStructure::ReportStructure(Role role, int line_count)
-    : role_(role), line_count_(std::max(line_count, 0)), form_feeds_(static_cast<size_t>(line_count_), false) {}
+    : role_(role),
+      line_count_(std::max(line_count, 0)),
+      form_feeds_(static_cast<size_t>(line_count_), false) {}
 
 ReportStructure& ReportStructure::text(int row, int column, std::string text) {
   items_.push_back({row, column, 0, std::move(text), nullptr});
   return *this;
 }
 
-ReportStructure& ReportStructure::field(int row, int column, int width, std::function<std::string()> value) {
+ReportStructure& ReportStructure::field(int row, int column, int width,
+                                        std::function<std::string()> value) {
   items_.push_back({row, column, width, {}, std::move(value)});
   return *this;
 }
@@ -23,7 +26,8 @@ ReportStructure& ReportStructure::form_feed(int row) {
 }
 
 std::string ReportStructure::render(int width) const {
-  std::vector<std::string> lines(static_cast<size_t>(line_count_), std::string(static_cast<size_t>(width), ' '));
+  std::vector<std::string> lines(static_cast<size_t>(line_count_),
+                                 std::string(static_cast<size_t>(width), ' '));
   for (const Item& item : items_) {
     if (item.row < 1 || item.row > line_count_ || item.column < 1 || item.column > width) continue;
     std::string content = item.value ? item.value() : item.text;
@@ -44,7 +48,8 @@ std::string ReportStructure::render(int width) const {
 }
 
 Report::Report(int page_length, int page_width)
-    : page_length_(page_length > 0 ? page_length : 66), page_width_(page_width > 0 ? page_width : 80) {}
+    : page_length_(page_length > 0 ? page_length : 66),
+      page_width_(page_width > 0 ? page_width : 80) {}
 
 Report::~Report() { close_on_exit(); }
 

@@ -140,14 +140,21 @@ std::u32string decode_text(std::string_view text) {
 char ascii_look_alike(char32_t c) {
   if (c < 0x80) return static_cast<char>(c);
   switch (c) {
-    case U'─': case U'═': return '-';
-    case U'│': case U'║': case U'▌': case U'▐': return '|';
-    case U'█': case U'▓': case U'■': return '#';
+    case U'─':
+    case U'═': return '-';
+    case U'│':
+    case U'║':
+    case U'▌':
+    case U'▐': return '|';
+    case U'█':
+    case U'▓':
+    case U'■': return '#';
     case U'▒': return '%';
     case U'░': return ':';
     case U'▀': return '"';
     case U'▄': return '_';
-    case U'•': case U'∙': return '*';
+    case U'•':
+    case U'∙': return '*';
     case U'·': return '.';
     default: break;
   }

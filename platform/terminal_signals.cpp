@@ -34,14 +34,15 @@ void on_request(int) { notify(static_cast<char>(TerminalSignal::kInterrupt)); }
 void on_resize(int) { notify(static_cast<char>(TerminalSignal::kResize)); }
 
 void on_crash(int sig) {
-  [[maybe_unused]] ssize_t n = ::write(STDOUT_FILENO, kRestoreSequence, sizeof kRestoreSequence - 1);
+  [[maybe_unused]] ssize_t n =
+      ::write(STDOUT_FILENO, kRestoreSequence, sizeof kRestoreSequence - 1);
   if (g_have_modes) ::tcsetattr(STDIN_FILENO, TCSANOW, &g_saved_modes);
   ::signal(sig, SIG_DFL);
   ::raise(sig);
 }
 
 void install(int sig, void (*handler)(int)) {
-  struct sigaction sa{};
+  struct sigaction sa {};
   sa.sa_handler = handler;
   sigemptyset(&sa.sa_mask);
   sa.sa_flags = SA_RESTART;

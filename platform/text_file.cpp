@@ -71,7 +71,8 @@ int TextFile::create_with(int flags) {
 
 int TextFile::open(int /*mode*/) {
   if (fd_ >= 0) return fail(file_error::kFileAlreadyOpen);
-  if (buffer_.size() != declaration_.record_size) return fail(file_error::kInvalidRecordDeclaration);
+  if (buffer_.size() != declaration_.record_size)
+    return fail(file_error::kInvalidRecordDeclaration);
   struct stat st {};
   if (::stat(file_name_.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return fail_os(EISDIR);
   int fd = ::open(file_name_.c_str(), O_RDWR | O_APPEND | O_CLOEXEC);

@@ -47,11 +47,17 @@ KeyCode hot_key(std::string_view caption) {
 
 bool is_movement_key(KeyCode k) {
   switch (k) {
-    case kUpKey: case kDownKey: case kPgUpKey: case kPgDnKey: case kHomeKey: case kEndKey:
-    case kCtrlPgUpKey: case kCtrlPgDnKey: case kCtrlHomeKey: case kCtrlEndKey:
-      return true;
-    default:
-      return false;
+    case kUpKey:
+    case kDownKey:
+    case kPgUpKey:
+    case kPgDnKey:
+    case kHomeKey:
+    case kEndKey:
+    case kCtrlPgUpKey:
+    case kCtrlPgDnKey:
+    case kCtrlHomeKey:
+    case kCtrlEndKey: return true;
+    default: return false;
   }
 }
 
@@ -337,15 +343,12 @@ int Window::accept() {
           }
         }
         break;
-      case InputEvent::Kind::kMouse:
-        result = handle_click(e);
-        break;
+      case InputEvent::Kind::kMouse: result = handle_click(e); break;
       case InputEvent::Kind::kKey:
         s.last_key = e.key;
         result = handle_key(e.key);
         break;
-      case InputEvent::Kind::kResize:
-        break;
+      case InputEvent::Kind::kResize: break;
     }
     if (result) {
       if (focus_) draw_field(focus_);
@@ -419,8 +422,7 @@ std::optional<int> Window::handle_key(KeyCode key) {
     case FieldKind::kList:
       if (key == kTabKey || key == kShiftTabKey) return step_focus(key == kTabKey ? 1 : -1);
       return list_key(here, key);
-    case FieldKind::kDisplay:
-      return std::nullopt;
+    case FieldKind::kDisplay: return std::nullopt;
   }
   return std::nullopt;
 }
@@ -514,7 +516,8 @@ int Window::field_at(int row, int column) const {
       for (const RadioOption& o : f.decl.options) {
         const int r = top_ + o.row - 1;
         const int c = left_ + o.column - 1;
-        if (row == r && column >= c - 1 && column < c + static_cast<int>(text_width(o.text))) return n;
+        if (row == r && column >= c - 1 && column < c + static_cast<int>(text_width(o.text)))
+          return n;
       }
       continue;
     }
@@ -554,7 +557,8 @@ std::optional<int> Window::handle_click(const InputEvent& e) {
       for (const RadioOption& o : f.decl.options) {
         const int r = top_ + o.row - 1;
         const int c = left_ + o.column - 1;
-        if (e.row == r && e.column >= c - 1 && e.column < c + static_cast<int>(text_width(o.text))) {
+        if (e.row == r && e.column >= c - 1 &&
+            e.column < c + static_cast<int>(text_width(o.text))) {
           f.decl.var.set_text(o.value);
         }
       }
@@ -601,7 +605,9 @@ void Window::set_list_top(int n, int index) {
   if (open_) draw_field(n);
 }
 
-void Window::set_list_owner_scrolls(int n, bool owner_scrolls) { field(n).owner_scrolls = owner_scrolls; }
+void Window::set_list_owner_scrolls(int n, bool owner_scrolls) {
+  field(n).owner_scrolls = owner_scrolls;
+}
 
 std::string Window::field_text(const Field& f) const {
   const Picture& p = *f.picture;
@@ -623,10 +629,10 @@ uint8_t Window::attr_for(const Field& f, bool focused) const {
     case FieldKind::kButton:
       if (!f.enabled) return kDisabledAttr;
       if (focused) return kFocusAttr;
-      return f.decl.attr ? f.decl.attr : (f.decl.kind == FieldKind::kEntry ? kEntryAttr : kButtonAttr);
+      return f.decl.attr ? f.decl.attr
+                         : (f.decl.kind == FieldKind::kEntry ? kEntryAttr : kButtonAttr);
     case FieldKind::kRadio:
-    case FieldKind::kList:
-      return f.decl.attr ? f.decl.attr : template_.attr;
+    case FieldKind::kList: return f.decl.attr ? f.decl.attr : template_.attr;
   }
   return template_.attr;
 }
@@ -659,7 +665,8 @@ void Window::draw_field(int n) {
       b.write(row, col, shown, attr);
       if (f.enabled) {
         for (int i : marked) {
-          b.put(row, col + i, Cell{shown[static_cast<std::size_t>(i)], focused ? kFocusHotAttr : kHotAttr});
+          b.put(row, col + i,
+                Cell{shown[static_cast<std::size_t>(i)], focused ? kFocusHotAttr : kHotAttr});
         }
       }
       break;
@@ -670,7 +677,9 @@ void Window::draw_field(int n) {
         const bool chosen = std::string(trim_right(o.value)) == value;
         const int r = top_ + o.row - 1;
         const int c = left_ + o.column - 1;
-        const uint8_t a = !f.enabled ? kDisabledAttr : chosen ? (focused ? kFocusAttr : kEntryAttr) : attr;
+        const uint8_t a = !f.enabled ? kDisabledAttr
+                          : chosen   ? (focused ? kFocusAttr : kEntryAttr)
+                                     : attr;
         b.put(r, c - 1, Cell{chosen ? U'•' : U' ', attr});
         b.write(r, c, o.text, a);
       }

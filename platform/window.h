@@ -111,13 +111,13 @@ struct WindowField {
   int id = 0;  // the field's number in its window: 1..n, each once
   FieldKind kind = FieldKind::kDisplay;
   int row = 1, column = 1;
-  std::string picture;               // entry, display
-  std::string caption;               // button
-  KeyCode key = kNoKey;              // button: a key bound to it
-  std::vector<RadioOption> options;  // radio
-  int rows = 0, width = 0;           // list: visible rows and their width
-  uint8_t attr = 0;                  // 0: the window's colours
-  FieldVar var;                      // entry, display, radio; a list's queue
+  std::string picture;                // entry, display
+  std::string caption;                // button
+  KeyCode key = kNoKey;               // button: a key bound to it
+  std::vector<RadioOption> options;   // radio
+  int rows = 0, width = 0;            // list: visible rows and their width
+  uint8_t attr = 0;                   // 0: the window's colours
+  FieldVar var;                       // entry, display, radio; a list's queue
   std::function<std::string()> text;  // display without a variable: its text, read at each draw
 };
 

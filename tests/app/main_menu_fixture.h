@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "frame/records.h"
 #include "app/start_up.h"
+#include "frame/records.h"
 #include "platform/keys.h"
 #include "platform/screen.h"
 #include "platform/virtual_screen.h"

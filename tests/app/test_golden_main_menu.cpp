@@ -43,8 +43,10 @@ TEST_F(GoldenMainMenu, WelcomeWindowAndEachPulldown) {
     platform::KeyCode key;
     const char* golden;
   } const pulldowns[] = {
-      {alt_key('D'), "main_menu_data_entry"}, {alt_key('F'), "main_menu_forecasts"},
-      {alt_key('G'), "main_menu_graphics"},   {alt_key('S'), "main_menu_setups"},
+      {alt_key('D'), "main_menu_data_entry"},
+      {alt_key('F'), "main_menu_forecasts"},
+      {alt_key('G'), "main_menu_graphics"},
+      {alt_key('S'), "main_menu_setups"},
       {kEscKey, "main_menu_quit"},
   };
   for (const Pulldown& p : pulldowns) {

@@ -150,7 +150,8 @@ TEST_F(MainMenuTest, MissingSetupsStopsBeforeAnyWindowWithExitOne) {
   MakeSayings({{1, "Saying"}});
   EXPECT_EXIT(
       {
-        screen.then([&] { std::fprintf(stderr, "%s\n", screen.snapshot().c_str()); }).key(kEnterKey);
+        screen.then([&] { std::fprintf(stderr, "%s\n", screen.snapshot().c_str()); })
+            .key(kEnterKey);
         drav::MainMenu();
       },
       testing::ExitedWithCode(1),

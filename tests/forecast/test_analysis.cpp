@@ -17,7 +17,7 @@ TEST(ForecastAnalysis, DirectionWordThresholds) {
     double change;
     const char* word;
   } cases[] = {
-      {0.995, "Higher"}, {0.99, "Higher"},  {0.98, "No Change"}, {0.0, "No Change"},
+      {0.995, "Higher"},   {0.99, "Higher"}, {0.98, "No Change"}, {0.0, "No Change"},
       {-0.00001, "Lower"}, {25.0, "Higher"}, {-7.5, "Lower"},
   };
   for (const auto& c : cases) EXPECT_STREQ(DirectionWord(c.change), c.word) << c.change;
@@ -63,7 +63,7 @@ TEST(ForecastAnalysis, UnchangedForecastReturnsAndRisks) {
   EXPECT_EQ(Scaled(figures.AssetReturn[kGold], 6), 0);
   EXPECT_EQ(Scaled(figures.BondPriceChange3, 6), 0);
   EXPECT_EQ(figures.AssetStdDev[kStocks], 7.5);
-  EXPECT_EQ(Scaled(figures.AssetStdDev[kBonds], 6), 6345600);       // 0.2588 * 7 + 4.534
+  EXPECT_EQ(Scaled(figures.AssetStdDev[kBonds], 6), 6345600);        // 0.2588 * 7 + 4.534
   EXPECT_EQ(Scaled(figures.AssetStdDev[kZeroCoupon], 6), 14602000);  // 1.946 * 7 + 0.98
   EXPECT_EQ(Scaled(figures.AssetStdDev[kTBills], 6), 961500);
   EXPECT_EQ(figures.AssetStdDev[kGold], 18.6);
@@ -127,11 +127,9 @@ TEST(AllocationSearch, VisitsEveryMultipleOfFiveWithinTheMaxima) {
   const AssetValues returns = {10, 8, 9, 5, 4};
   const AssetValues risk = {7.5, 6.3, 14.6, 0.96, 18.6};
   const SearchCounts cases[] = {
-      {{10, 100, 100, 50}, 4136},
-      {{100, 100, 100, 100}, 10626},
-      {{0, 0, 0, 0}, 1},
-      {{250, 300, 101, 120}, 10626},  // above 100 acts as 100
-      {{-5, 100, 100, 100}, 1771},    // below 0 acts as 0
+      {{10, 100, 100, 50}, 4136},  {{100, 100, 100, 100}, 10626},
+      {{0, 0, 0, 0}, 1},           {{250, 300, 101, 120}, 10626},  // above 100 acts as 100
+      {{-5, 100, 100, 100}, 1771},                                 // below 0 acts as 0
   };
   for (const SearchCounts& c : cases) {
     EXPECT_EQ(SearchAllocations(returns, risk, c.maxima).visited, c.visited)
@@ -152,11 +150,12 @@ TEST(AllocationSearch, MaximaThatAreNotMultiplesOfFiveAdmitTheMultiplesBelow) {
     EXPECT_EQ(choice.MaximumReturn.Weights[kTBills], 100 - c.stocks_taken) << c.stocks_max;
   }
   // Gold goes no higher than its maximum, zero-coupon bonds no higher than theirs.
-  EXPECT_EQ(SearchAllocations({1, 1, 1, 2, 20}, risk, {10, 100, 100, 50}).MaximumReturn.Weights[kGold],
-            10);
   EXPECT_EQ(
-      SearchAllocations({1, 1, 20, 2, 1}, risk, {10, 100, 100, 50}).MaximumReturn.Weights[kZeroCoupon],
-      50);
+      SearchAllocations({1, 1, 1, 2, 20}, risk, {10, 100, 100, 50}).MaximumReturn.Weights[kGold],
+      10);
+  EXPECT_EQ(SearchAllocations({1, 1, 20, 2, 1}, risk, {10, 100, 100, 50})
+                .MaximumReturn.Weights[kZeroCoupon],
+            50);
 }
 
 TEST(AllocationSearch, TheFirstCandidateIsAllTBills) {
@@ -193,7 +192,8 @@ TEST(AllocationSearch, RiskLimitsIncludeTheirBound) {
     const AssetValues risk = {c.stocks_risk, 6.3, 14.6, c.bills_risk, 18.6};
     const AllocationChoice safe = SearchAllocations({-1, -1, -1, 5, -1}, risk, {10, 100, 100, 50});
     EXPECT_EQ(safe.Conservative.Weights[kTBills], c.conservative_bills);
-    const AllocationChoice bold = SearchAllocations({10, -1, -1, 0.5, -1}, risk, {10, 100, 100, 50});
+    const AllocationChoice bold =
+        SearchAllocations({10, -1, -1, 0.5, -1}, risk, {10, 100, 100, 50});
     EXPECT_EQ(bold.Aggressive.Weights[kStocks], c.aggressive_stocks);
     EXPECT_EQ(bold.MaximumReturn.Weights[kStocks], 100);
   }
@@ -210,7 +210,8 @@ TEST(AllocationSearch, RiskLimitsAndTies) {
   EXPECT_LE(choice.Conservative.StdDev, 4.0);
   EXPECT_LE(choice.Aggressive.StdDev, 7.5);
   EXPECT_GT(choice.Aggressive.Return, choice.Conservative.Return);
-  for (const PortfolioResult* p : {&choice.MaximumReturn, &choice.Conservative, &choice.Aggressive}) {
+  for (const PortfolioResult* p :
+       {&choice.MaximumReturn, &choice.Conservative, &choice.Aggressive}) {
     double total = 0;
     for (double w : p->Weights) total += w;
     EXPECT_EQ(total, 100);

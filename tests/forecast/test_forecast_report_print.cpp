@@ -30,7 +30,8 @@ class ForecastPrint : public ScreenModelFiles {
   // A check that the viewer has loaded its preview: keys typed ahead would
   // reach it while it loads.
   std::function<void()> Loaded() {
-    return [this] { EXPECT_NE(screen_.snapshot().find("Viewing: RPT00001.$$$"), std::string::npos); };
+    return
+        [this] { EXPECT_NE(screen_.snapshot().find("Viewing: RPT00001.$$$"), std::string::npos); };
   }
 };
 
@@ -51,7 +52,8 @@ TEST_F(ForecastPrint, PrintToFileAppendsEachReportAfterWhatWasThere) {
   for (int run = 0; run < 2; ++run) {
     screen_.then([&] { preview = ReadAll("RPT00001.$$$"); })
         .key(alt_key('P'))  // the re-run prints and shows the same preview again
-        .then([&] { EXPECT_NE(screen_.snapshot().find("Viewing: RPT00001.$$$"), std::string::npos); })
+        .then(
+            [&] { EXPECT_NE(screen_.snapshot().find("Viewing: RPT00001.$$$"), std::string::npos); })
         .key(alt_key('D'));
     RunCurrentForecast();
     EXPECT_TRUE(screen_.script_done());
@@ -130,7 +132,8 @@ TEST_F(ForecastPrint, HistoricalPrintReRunsTheSameMonth) {
   ComputeForecast();
   EXPECT_TRUE(screen_.script_done());
   std::string file = ReadAll("DATAFILE.TXT");
-  EXPECT_EQ(CountOf(file, "Dec 1992   QUANTIVALER MODEL FORECAST     Historical Forecast"), 2) << file;
+  EXPECT_EQ(CountOf(file, "Dec 1992   QUANTIVALER MODEL FORECAST     Historical Forecast"), 2)
+      << file;
   EXPECT_FALSE(AnyPreview());
 }
 

@@ -2,7 +2,6 @@
 // label, title, refusals; and the whole report of a flat window.
 #include <gtest/gtest.h>
 
-
 #include "forecast/forecast_procedure.h"
 #include "forecast/forecast_procedure_run.h"
 #include "forecast/forecast_report.h"
@@ -18,7 +17,9 @@ class ForecastProcedureRun : public ModelFiles {
     ForecastSource = static_cast<int16_t>(source);
     return PrepareForecast(run);
   }
-  std::string Label() const { return run.ForecastMonthName.str() + " " + std::to_string(run.ForecastYear); }
+  std::string Label() const {
+    return run.ForecastMonthName.str() + " " + std::to_string(run.ForecastYear);
+  }
   ForecastWorkingSet run;
 };
 
@@ -106,11 +107,12 @@ TEST_F(ForecastProcedureRun, WholeReportOfTheFlatWindow) {
   ASSERT_TRUE(report->close());
 
   std::vector<std::string> actual = drav_test::TextLines(drav_test::ReadAll("REPORT.TXT"));
-  std::vector<std::string> expected =
-      drav_test::TextLines(drav_test::ReadAll(std::string(DRAV_SOURCE_DIR) + "/tests/forecast/expected/forecast_flat_window.txt"));
+  std::vector<std::string> expected = drav_test::TextLines(drav_test::ReadAll(
+      std::string(DRAV_SOURCE_DIR) + "/tests/forecast/expected/forecast_flat_window.txt"));
   ASSERT_FALSE(expected.empty());
   for (size_t i = 0; i < std::max(actual.size(), expected.size()); ++i) {
-    EXPECT_EQ(i < actual.size() ? actual[i] : "<missing>", i < expected.size() ? expected[i] : "<missing>")
+    EXPECT_EQ(i < actual.size() ? actual[i] : "<missing>",
+              i < expected.size() ? expected[i] : "<missing>")
         << "line " << i + 1;
   }
 }

@@ -41,7 +41,7 @@ TEST(ModelDerived, TwoPlaceMeanRoundsTheQuotientHalfUp) {
   test::SetFlatWindow();
   test::Put(ModelMonths.TBOND[6], 703);
   ComputeModelDerivedValues();
-  EXPECT_EQ(ModelAverages.Avg6TBOND.scaled(), 701);  // 42.03 / 6 = 7.005
+  EXPECT_EQ(ModelAverages.Avg6TBOND.scaled(), 701);   // 42.03 / 6 = 7.005
   EXPECT_EQ(ModelAverages.Avg12TBOND.scaled(), 700);  // 84.03 / 12 = 7.0025
 }
 

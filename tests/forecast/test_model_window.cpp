@@ -114,8 +114,9 @@ TEST_F(ModelFiles, WhatIfMonthsReplaceTheNewestElements) {
   EXPECT_EQ(Wha.NUMBER, 1);  // the what-if month read last
   EXPECT_EQ(Dra.NUMBER, 38);
   // Derived values include the what-if CPI.
-  EXPECT_EQ(test::Scaled(ModelCpiRatio[1], 12),
-            test::Scaled(platform::Real(what_if[0].cpi) / platform::Real(FiguresOfMonth(86).cpi), 12));
+  EXPECT_EQ(
+      test::Scaled(ModelCpiRatio[1], 12),
+      test::Scaled(platform::Real(what_if[0].cpi) / platform::Real(FiguresOfMonth(86).cpi), 12));
 }
 
 TEST_F(ModelFiles, OneWhatIfMonthDropsTheNewestRealMonth) {

@@ -1,7 +1,6 @@
 // The historical month picker on the virtual screen over a fixture DRAVDATA.
 #include <gtest/gtest.h>
 
-
 #include "forecast/forecast_procedure.h"
 #include "forecast/historical_picker.h"
 #include "platform/help.h"
@@ -22,14 +21,17 @@ class Picker : public ScreenModelFiles {
   std::function<void()> ShowsReportFor(const char* label) {
     return [this, label] {
       std::string shown = screen_.snapshot();
-      EXPECT_NE(shown.find(std::string(label) + "   QUANTIVALER MODEL FORECAST     Historical Forecast"),
-                std::string::npos)
+      EXPECT_NE(
+          shown.find(std::string(label) + "   QUANTIVALER MODEL FORECAST     Historical Forecast"),
+          std::string::npos)
           << shown;
       ++reports_seen_;
     };
   }
   std::function<void()> ShowsList() {
-    return [this] { EXPECT_NE(screen_.snapshot().find("HISTORICAL FORECAST PROCEDURE"), std::string::npos); };
+    return [this] {
+      EXPECT_NE(screen_.snapshot().find("HISTORICAL FORECAST PROCEDURE"), std::string::npos);
+    };
   }
 
   int reports_seen_ = 0;
@@ -100,7 +102,8 @@ TEST_F(Picker, HelpShowsItsTopicAndLeavesTheFocusOnHelp) {
   platform::set_help_file(DRAV_SOURCE_DIR "/data/DRAV.HLP");
   int helps_shown = 0;
   const auto help_shown = [this, &helps_shown] {
-    if (screen_.snapshot().find("Historical Forecasts show what the model") != std::string::npos) ++helps_shown;
+    if (screen_.snapshot().find("Historical Forecasts show what the model") != std::string::npos)
+      ++helps_shown;
   };
   screen_.key(alt_key('H'))
       .then(help_shown)
@@ -132,9 +135,7 @@ TEST_F(Picker, NoMonthToPickClosesAtOnce) {
   EXPECT_FALSE(AnyPreview());
 }
 
-TEST_F(Picker, RowLine) {
-  EXPECT_EQ(HistoricalRowLine(341, 1993, "May"), " 341  1993  May");
-}
+TEST_F(Picker, RowLine) { EXPECT_EQ(HistoricalRowLine(341, 1993, "May"), " 341  1993  May"); }
 
 }  // namespace
 }  // namespace drav::test

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "forecast/model_derived.h"
-#include "forecast/predictors.h"
 #include "forecast/model_window.h"
+#include "forecast/predictors.h"
 #include "test_model_fixture.h"
 
 namespace drav {
@@ -80,11 +80,21 @@ void SetVariedWindow() {
 // fractions (means rounded half up where they are DECIMAL).
 TEST(Predictors, VariedWindowGivesTheForecastsOfTheTermTables) {
   const double expected[16] = {0,
-      399.601714959599, 416.932033132087, 442.967555389728,
-      4.591390143686,   4.365285631684,   4.601769385348,
-      6.941569035351,   6.924773565697,   6.586528291996,
-      3.501786106473,   3.424823720674,   3.629162292608,
-      350.480411979939, 344.424026166492, 321.289352494946};
+                               399.601714959599,
+                               416.932033132087,
+                               442.967555389728,
+                               4.591390143686,
+                               4.365285631684,
+                               4.601769385348,
+                               6.941569035351,
+                               6.924773565697,
+                               6.586528291996,
+                               3.501786106473,
+                               3.424823720674,
+                               3.629162292608,
+                               350.480411979939,
+                               344.424026166492,
+                               321.289352494946};
   SetVariedWindow();
   ComputeModelDerivedValues();
   RunAllPredictors();

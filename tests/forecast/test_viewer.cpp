@@ -82,7 +82,8 @@ TEST_F(Viewer, LargeFileWarningStartsAboveExactly153600Bytes) {
     platform::VirtualScreen screen;
     platform::ScreenSession session(screen);
     screen.then([&] {
-      warned = screen.snapshot().find("This is a large file and may take a while") != std::string::npos;
+      warned =
+          screen.snapshot().find("This is a large file and may take a while") != std::string::npos;
     });
     if (size > kLargePreviewBytes) screen.key(platform::kEnterKey);  // Ok of the warning
     screen.key(alt_key('D'));

@@ -38,7 +38,8 @@ class SampleFileTest : public testing::Test {
     file.set_key(kSampleNumberKey);
     while (!file.eof() && file.next() == 0) {
       const std::string_view name(record.NAME, sizeof record.NAME);
-      names.push_back(std::to_string(record.NUMBER) + ":" + std::string(platform::trim_right(name)));
+      names.push_back(std::to_string(record.NUMBER) + ":" +
+                      std::string(platform::trim_right(name)));
     }
     return names;
   }

@@ -52,9 +52,9 @@ class SampleForm : public drav::RecordForm {
   SampleForm(platform::KeyedFile& file, SampleRecord& record)
       : RecordForm(SampleSetup(file)), record_(record) {}
 
-  std::function<void()> on_start;      // runs as the start test
-  std::function<void()> on_ok;         // runs when Ok is pressed
-  std::int32_t forced_reverse = 0;     // nonzero: every primed record gets it
+  std::function<void()> on_start;   // runs as the start test
+  std::function<void()> on_ok;      // runs when Ok is pressed
+  std::int32_t forced_reverse = 0;  // nonzero: every primed record gets it
 
   using RecordForm::window;
 

@@ -47,7 +47,8 @@ TEST_F(DataFolderTest, NewDefaultFolderIsCreatedFilledAndEntered) {
   }
   EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all);
   // Nothing but the folder itself is left beside it.
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder.parent_path()), fs::directory_iterator()), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.parent_path()), fs::directory_iterator()),
+            1);
 }
 
 TEST_F(DataFolderTest, ExistingFolderIsNeverRefilled) {
@@ -70,7 +71,8 @@ TEST_F(DataFolderTest, ChosenFolderIsNeverCreatedOrFilled) {
 TEST_F(DataFolderTest, FailedFillLeavesNoFolder) {
   fs::remove(program_files() / "SETUPS.DAT");
   const fs::path folder = home_.path() / "drav";
-  const std::string message = drav::EnterDataFolder(folder.string(), true, program_files().string());
+  const std::string message =
+      drav::EnterDataFolder(folder.string(), true, program_files().string());
   EXPECT_NE(message.find("SETUPS.DAT"), std::string::npos) << message;
   EXPECT_FALSE(fs::exists(folder));
   EXPECT_TRUE(fs::is_empty(home_.path()));

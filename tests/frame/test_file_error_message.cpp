@@ -14,7 +14,8 @@ TEST(FileErrorMessage, LinesByWhatIsKnown) {
   } cases[] = {
       {"SETUPS File could not be opened", "SETUPS", 2, "File Not Found",
        "Cause: SETUPS File could not be opened\n\rFile : SETUPS\n\rError: 2 - File Not Found\n\r"},
-      {"", "SAYINGS.DAT", 37, "File Not Open", "File : SAYINGS.DAT\n\rError: 37 - File Not Open\n\r"},
+      {"", "SAYINGS.DAT", 37, "File Not Open",
+       "File : SAYINGS.DAT\n\rError: 37 - File Not Open\n\r"},
       {"Record could not be ADDed", "   ", 40, "Creates Duplicate Key",
        "Cause: Record could not be ADDed\n\rError: 40 - Creates Duplicate Key\n\r"},
       {"", "", 5, "Access Denied", "Error: 5 - Access Denied\n\r"},
@@ -26,7 +27,8 @@ TEST(FileErrorMessage, LinesByWhatIsKnown) {
 
 TEST(FileErrorMessage, CutTo180Characters) {
   const std::string cause(170, 'c');
-  const std::string message = drav::BuildFileErrorMessage(cause, "DRAVDATA", 36, "Invalid Data File");
+  const std::string message =
+      drav::BuildFileErrorMessage(cause, "DRAVDATA", 36, "Invalid Data File");
   ASSERT_EQ(message.size(), 180u);
   EXPECT_EQ(message, "Cause: " + cause + "\n\rF");
 }

@@ -64,7 +64,8 @@ TEST_F(FileGuardTest, MissingFileShowsTheBoxAndExitsWithOne) {
         drav::OpenFileChecked(file);
       },
       testing::ExitedWithCode(1),
-      "Cause: SAMPLE File could not be opened.*\n.*File : SAMPLE.DAT.*\n.*Error: 2 - File Not Found");
+      "Cause: SAMPLE File could not be opened.*\n.*File : SAMPLE.DAT.*\n.*Error: 2 - File Not "
+      "Found");
 }
 
 TEST_F(FileGuardTest, LayoutMismatchWarnsAndExitsWith47) {
@@ -79,7 +80,8 @@ TEST_F(FileGuardTest, LayoutMismatchWarnsAndExitsWith47) {
         drav::OpenFileChecked(changed);
       },
       testing::ExitedWithCode(47),
-      "Error accessing: SAMPLE.*\n.*Code: 47 Invalid Record Declaration.*\n.*Press OK to return to DOS");
+      "Error accessing: SAMPLE.*\n.*Code: 47 Invalid Record Declaration.*\n.*Press OK to return to "
+      "DOS");
 }
 
 TEST_F(FileGuardTest, DamagedKeysAreRebuiltAfterAWarning) {
@@ -126,7 +128,8 @@ std::vector<std::string> WarningRows(const VirtualScreen& screen) {
     const std::size_t frame = cells.find(U'█');
     std::vector<std::string> lines;
     for (int line = row - 4; line <= row - 2; ++line) {
-      lines.push_back(platform::encode_utf8(platform::decode_text(screen.row(line)).substr(frame + 4, 45)));
+      lines.push_back(
+          platform::encode_utf8(platform::decode_text(screen.row(line)).substr(frame + 4, 45)));
     }
     return lines;
   }

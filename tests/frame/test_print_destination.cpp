@@ -7,7 +7,8 @@ namespace {
 TEST(PrintDestination, OnlyTheKnownDestinationsAreAccepted) {
   for (const char* ok : {"", "      ", "FILE", "FILE  ", "LPT1", "LPT4", "COM1", "COM4  "})
     EXPECT_TRUE(drav::IsAcceptedPrintDestination(ok)) << '"' << ok << '"';
-  for (const char* bad : {"LPT0", "LPT5", "COM9", "lpt1", "file", "PRN", "/tmp/x", "../a", " LPT1", "LPT10"})
+  for (const char* bad :
+       {"LPT0", "LPT5", "COM9", "lpt1", "file", "PRN", "/tmp/x", "../a", " LPT1", "LPT10"})
     EXPECT_FALSE(drav::IsAcceptedPrintDestination(bad)) << '"' << bad << '"';
 
   bool refused = false;
@@ -21,7 +22,8 @@ TEST(PrintDestination, FileGoesToDatafileTxtAndOnlyLptPortsAreTested) {
   EXPECT_EQ(drav::ReportDeviceName("FILE  "), "DATAFILE.TXT");
   EXPECT_EQ(drav::ReportDeviceName("LPT2  "), "LPT2");
   EXPECT_EQ(drav::ReportDeviceName("      "), "");
-  for (const char* tested : {"LPT1", "  lpt2", "LPT9"}) EXPECT_TRUE(drav::IsParallelPrinter(tested)) << tested;
+  for (const char* tested : {"LPT1", "  lpt2", "LPT9"})
+    EXPECT_TRUE(drav::IsParallelPrinter(tested)) << tested;
   for (const char* untested : {"COM1", "DATAFILE.TXT", "", "LPT", "LPTX"})
     EXPECT_FALSE(drav::IsParallelPrinter(untested)) << untested;
 }
@@ -39,7 +41,8 @@ TEST(PrintDestination, WarningWordings) {
   EXPECT_EQ(failure[0], "Cannot print to the default printer:");
   EXPECT_EQ(failure[1], "No such file or directory");
   EXPECT_EQ(failure[2], "Nothing was printed.");
-  auto broken = drav::DeviceFailureLines("COM1", "/dev/ttyS0: the device does not accept output", true);
+  auto broken =
+      drav::DeviceFailureLines("COM1", "/dev/ttyS0: the device does not accept output", true);
   EXPECT_EQ(broken[0], "Cannot print to COM1:");
   EXPECT_EQ(broken[1], "the device does not accept output");
   EXPECT_EQ(broken[2], "The report is incomplete.");

@@ -30,11 +30,13 @@ class PrintWarnings : public ::testing::Test {
 TEST_F(PrintWarnings, AParallelPrinterNotReadyIsWarnedAboutInEitherWording) {
   setup_.point_port_at("LPT2", "/nonexistent-dir/lpt2");
   bool ready = true;
-  std::string listing = Warning([&] { ready = PrinterReadyOrWarn("LPT2", OfflineWording::kListing); });
+  std::string listing =
+      Warning([&] { ready = PrinterReadyOrWarn("LPT2", OfflineWording::kListing); });
   EXPECT_FALSE(ready);
   EXPECT_NE(listing.find("The Printer is OffLine!"), std::string::npos) << listing;
   EXPECT_NE(listing.find("Please Correct the Situation!"), std::string::npos);
-  std::string order = Warning([&] { ready = PrinterReadyOrWarn("LPT2", OfflineWording::kOrderForm); });
+  std::string order =
+      Warning([&] { ready = PrinterReadyOrWarn("LPT2", OfflineWording::kOrderForm); });
   EXPECT_FALSE(ready);
   EXPECT_NE(order.find("The Printer is Off-Line!"), std::string::npos) << order;
   EXPECT_NE(order.find("Please correct this situation"), std::string::npos);
@@ -45,7 +47,8 @@ TEST_F(PrintWarnings, SerialPortsFilesAndTheDefaultPrinterAreNotTested) {
   setup_.point_port_at("COM1", "/nonexistent-dir/com1");
   for (const char* device : {"COM1", "DATAFILE.TXT", ""}) {
     bool ready = false;
-    EXPECT_EQ(Warning([&] { ready = PrinterReadyOrWarn(device, OfflineWording::kListing); }), "") << device;
+    EXPECT_EQ(Warning([&] { ready = PrinterReadyOrWarn(device, OfflineWording::kListing); }), "")
+        << device;
     EXPECT_TRUE(ready) << device;
   }
 }

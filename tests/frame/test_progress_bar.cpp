@@ -16,8 +16,7 @@ TEST(ProgressBar, FilledCellsDivideFirstAndTruncate) {
   } cases[] = {
       {3, 15, 9},    // 3 / 15 x 50 is just below 10
       {72, 80, 44},  // 0.9 x 50 is just below 45
-      {1, 2, 25},   {15, 15, 50}, {20, 15, 50}, {0, 15, 0},
-      {-4, 15, 0},  {5, 0, 0},    {5, -3, 0},
+      {1, 2, 25},   {15, 15, 50}, {20, 15, 50}, {0, 15, 0}, {-4, 15, 0}, {5, 0, 0}, {5, -3, 0},
   };
   for (const Case& c : cases)
     EXPECT_EQ(ProgressFilledCells(c.count, c.total), c.cells) << c.count << " of " << c.total;

@@ -141,7 +141,12 @@ TEST_F(RecordListTest, EnterDoubleClickAndChangeButtonChangeTheHighlightedRecord
   AddSamples(3);
   screen.key(platform::kDownKey).key(kEnterKey).type("TWO").key(kEnterKey).key(alt_key('O'));
   screen.double_click(kListRow + 2, 3).type("THREE").key(kEnterKey).key(alt_key('O'));
-  screen.key(platform::kUpKey).key(platform::kUpKey).key(alt_key('C')).type("ONE").key(kEnterKey).key(alt_key('O'));
+  screen.key(platform::kUpKey)
+      .key(platform::kUpKey)
+      .key(alt_key('C'))
+      .type("ONE")
+      .key(kEnterKey)
+      .key(alt_key('O'));
   screen.key(kEscKey);
   RunList();
   EXPECT_EQ(list.forms_run, 3);

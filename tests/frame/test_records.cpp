@@ -68,9 +68,12 @@ TEST(Records, DeclarationsMatchTheLayouts) {
   EXPECT_EQ(SayingsDeclaration.fields[1].offset, 62u);
   EXPECT_EQ(platform::key_full_name(DravDataDeclaration, DraKRNumber), "DRA:K_RNUMBER");
   EXPECT_EQ(platform::key_full_name(SayingsDeclaration, SayKNumber), "SAY:KNUMBER");
-  EXPECT_EQ(platform::field_full_name(SayingsDeclaration, SayingsDeclaration.keys[SayKNumber].field), "SAY:NUMBER");
+  EXPECT_EQ(
+      platform::field_full_name(SayingsDeclaration, SayingsDeclaration.keys[SayKNumber].field),
+      "SAY:NUMBER");
   // Same layout, other file: the stored declarations differ.
-  EXPECT_NE(platform::declaration_text(DravDataDeclaration), platform::declaration_text(WhatIfDeclaration));
+  EXPECT_NE(platform::declaration_text(DravDataDeclaration),
+            platform::declaration_text(WhatIfDeclaration));
 }
 
 // Every field and key of the data files. The stored declaration is part of
@@ -92,8 +95,8 @@ TEST(Records, FieldsAndKeysOfEveryFile) {
       {"SPDIVM", FieldType::kDecimal, 34, 3, 2}, {"SPPEM", FieldType::kDecimal, 37, 3, 2},
       {"GOLD", FieldType::kDecimal, 40, 4, 2}};
   const std::vector<Field> settings = {
-      {"GOLD", FieldType::kShort, 0, 2, 0},  {"STOCKS", FieldType::kShort, 2, 2, 0},
-      {"BONDS", FieldType::kShort, 4, 2, 0}, {"ZERO", FieldType::kShort, 6, 2, 0},
+      {"GOLD", FieldType::kShort, 0, 2, 0},     {"STOCKS", FieldType::kShort, 2, 2, 0},
+      {"BONDS", FieldType::kShort, 4, 2, 0},    {"ZERO", FieldType::kShort, 6, 2, 0},
       {"OSCREEN", FieldType::kString, 8, 1, 0}, {"DESTINATION", FieldType::kString, 9, 6, 0}};
   const std::vector<Field> sayings = {{"LINE1", FieldType::kString, 0, 62, 0},
                                       {"NUMBER", FieldType::kShort, 62, 2, 0},
@@ -101,8 +104,8 @@ TEST(Records, FieldsAndKeysOfEveryFile) {
                                       {"LINE3", FieldType::kString, 126, 62, 0}};
   std::vector<Field> export_line;
   std::size_t offset = 0;
-  for (const char* name : {"YEAR", "MON", "S_P500", "PRIME", "TBILL", "TBOND", "SPDIVM", "SPPEM", "GOLD", "CPI",
-                           "UNEMP"}) {
+  for (const char* name : {"YEAR", "MON", "S_P500", "PRIME", "TBILL", "TBOND", "SPDIVM", "SPPEM",
+                           "GOLD", "CPI", "UNEMP"}) {
     const std::size_t size = offset == 0 ? 5 : offset == 5 ? 4 : 7;
     export_line.push_back({name, FieldType::kString, offset, size, 0});
     offset += size;
@@ -113,8 +116,14 @@ TEST(Records, FieldsAndKeysOfEveryFile) {
     const std::vector<Field>& fields;
     std::vector<std::string> keys;  // "KEY on FIELD", full names
   } cases[] = {
-      {DravDataDeclaration, "DRA", monthly, {"DRA:K_NUMBER on DRA:NUMBER", "DRA:K_RNUMBER on DRA:RNUMBER"}},
-      {WhatIfDeclaration, "WHA", monthly, {"WHA:K_NUMBER on WHA:NUMBER", "WHA:K_RNUMBER on WHA:RNUMBER"}},
+      {DravDataDeclaration,
+       "DRA",
+       monthly,
+       {"DRA:K_NUMBER on DRA:NUMBER", "DRA:K_RNUMBER on DRA:RNUMBER"}},
+      {WhatIfDeclaration,
+       "WHA",
+       monthly,
+       {"WHA:K_NUMBER on WHA:NUMBER", "WHA:K_RNUMBER on WHA:RNUMBER"}},
       {SetupsDeclaration, "SET", settings, {}},
       {SayingsDeclaration, "SAY", sayings, {"SAY:KNUMBER on SAY:NUMBER"}},
       {DataFileDeclaration, "DFL", export_line, {}},
@@ -135,7 +144,8 @@ TEST(Records, FieldsAndKeysOfEveryFile) {
     std::vector<std::string> keys;
     for (platform::KeyIndex k = 0; k < d.keys.size(); ++k) {
       EXPECT_TRUE(d.keys[k].unique && d.keys[k].optional) << d.label;
-      keys.push_back(platform::key_full_name(d, k) + " on " + platform::field_full_name(d, d.keys[k].field));
+      keys.push_back(platform::key_full_name(d, k) + " on " +
+                     platform::field_full_name(d, d.keys[k].field));
     }
     EXPECT_EQ(keys, c.keys) << d.label;
   }

@@ -42,7 +42,8 @@ class DataPrintout : public test::MonthlyFile {
     int count = 0;
     std::istringstream lines(printed);
     for (std::string line; std::getline(lines, line);) {
-      if (line.size() > 10 && line[3] != ' ' && line[4] == ' ' && line.substr(5, 2) == "19") ++count;
+      if (line.size() > 10 && line[3] != ' ' && line[4] == ' ' && line.substr(5, 2) == "19")
+        ++count;
     }
     return count;
   }

@@ -93,8 +93,10 @@ TEST_F(MonthlyForm, TenPercentAroundThePreviousValue) {
     const char* typed;
     int64_t stored;
     bool warns;
-  } const cases[] = {{"439.99", 43999, false}, {"360.01", 36001, false},
-                     {"440.01", 44001, true},  {"359.99", 35999, true},
+  } const cases[] = {{"439.99", 43999, false},
+                     {"360.01", 36001, false},
+                     {"440.01", 44001, true},
+                     {"359.99", 35999, true},
                      {"0", 40000, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);

@@ -77,9 +77,7 @@ TEST_F(MonthlyList, AddedMonthShowsAtTheTopWithItsLagInXMinusTwo) {
 }
 
 TEST_F(MonthlyList, EmptyFileOpensExactlyOneFormForJanuary1965) {
-  screen_.then([&] {
-    EXPECT_EQ(screen_.text_at(4, 24, 42), "   1      Jan  1965");
-  });
+  screen_.then([&] { EXPECT_EQ(screen_.text_at(4, 24, 42), "   1      Jan  1965"); });
   screen_.key(kEscKey);  // cancelling the first form closes the list
   AddNewData();
   EXPECT_TRUE(screen_.script_done());
@@ -119,7 +117,9 @@ TEST_F(MonthlyList, F1ShowsTheHelpTopicsOfTheListAndTheForm) {
     return screen_.snapshot().find(text) != std::string::npos;
   };
   bool list_help = false, form_help = false;
-  screen_.key(platform::kF1Key).then([&] { list_help = showing("The list of every stored month"); });
+  screen_.key(platform::kF1Key).then([&] {
+    list_help = showing("The list of every stored month");
+  });
   screen_.key(kEscKey).key(alt_key('A')).key(platform::kF1Key).then([&] {
     form_help = showing("The CPI and unemployment are published about two months late");
   });

@@ -97,8 +97,8 @@ TEST_F(MonthlyStore, AFailedWriteOfXMinusTwoStoresNeitherMonth) {
 
   ReadMonth(12);
   Put(Dra.GOLD, 99900);
-  const int code = StoreMonthWithLag(DravData, Dra, Hundredths(0), Hundredths(0),
-                                     Hundredths(12345), Hundredths(678));
+  const int code = StoreMonthWithLag(DravData, Dra, Hundredths(0), Hundredths(0), Hundredths(12345),
+                                     Hundredths(678));
   EXPECT_NE(code, 0);
   EXPECT_EQ(platform::error_code(), code);
   EXPECT_EQ(Dra.NUMBER, 12);

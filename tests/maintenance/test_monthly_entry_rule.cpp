@@ -16,9 +16,9 @@ TEST(JudgeEntry, TenPercentBandAroundTheMonthBefore) {
     int64_t typed;
     EntryVerdict verdict;
   } const cases[] = {
-      {43999, EntryVerdict::kAccepted},     {36001, EntryVerdict::kAccepted},
-      {44000, EntryVerdict::kAccepted},     {36000, EntryVerdict::kAccepted},
-      {40000, EntryVerdict::kAccepted},     {44001, EntryVerdict::kOutOfRange},
+      {43999, EntryVerdict::kAccepted},   {36001, EntryVerdict::kAccepted},
+      {44000, EntryVerdict::kAccepted},   {36000, EntryVerdict::kAccepted},
+      {40000, EntryVerdict::kAccepted},   {44001, EntryVerdict::kOutOfRange},
       {35999, EntryVerdict::kOutOfRange}, {0, EntryVerdict::kTakePrevious},
       {1, EntryVerdict::kOutOfRange},
   };

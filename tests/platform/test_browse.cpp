@@ -30,7 +30,9 @@ WindowTemplate list_template(MemoryQueue& rows) {
 class BrowseTest : public testing::Test {
  protected:
   BrowseTest()
-      : session_(vs_), declaration_(drav_test::sample_declaration()), file_(declaration_, record_),
+      : session_(vs_),
+        declaration_(drav_test::sample_declaration()),
+        file_(declaration_, record_),
         window_(list_template(queue_)) {
     EXPECT_EQ(file_.create(), 0);
     EXPECT_EQ(file_.open(), 0);
@@ -54,19 +56,14 @@ class BrowseTest : public testing::Test {
     for (;;) {
       const int event = browse_.step(file_, queue_, key_);
       switch (event) {
-        case kBrowseRowWanted:
-          browse_.row_line = "R" + std::to_string(record_.NUMBER);
-          break;
+        case kBrowseRowWanted: browse_.row_line = "R" + std::to_string(record_.NUMBER); break;
         case kBrowseRecordRead:
           ++records_read_;
           if (refuse_ && refuse_(record_.NUMBER)) browse_.refuse();
           break;
         case kBrowseSetKey:
-        case kBrowseSetKeyAgain:
-          file_.set_key(key_);
-          break;
-        default:
-          return event;
+        case kBrowseSetKeyAgain: file_.set_key(key_); break;
+        default: return event;
       }
     }
   }
@@ -123,19 +120,29 @@ TEST_F(BrowseTest, ScrollsAndPagesThroughTheFile) {
   add({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
   start();
   vs_.keys({kUpKey, kDownKey, kDownKey, kDownKey})  // Up at the top stays
-      .then([&] { EXPECT_EQ(rows(), (Rows{"R2", "R3", "R4"})); })
+      .then([&] {
+        EXPECT_EQ(rows(), (Rows{"R2", "R3", "R4"}));
+      })
       .key(kPgDnKey)
-      .then([&] { EXPECT_EQ(rows(), (Rows{"R5", "R6", "R7"})); })
+      .then([&] {
+        EXPECT_EQ(rows(), (Rows{"R5", "R6", "R7"}));
+      })
       .key(kCtrlPgDnKey)
-      .then([&] { EXPECT_EQ(rows(), (Rows{"R8", "R9", "R10"})); })
+      .then([&] {
+        EXPECT_EQ(rows(), (Rows{"R8", "R9", "R10"}));
+      })
       .key(kPgDnKey)  // at the end: stays on the last page, last row
       .key(kEnterKey);
   EXPECT_EQ(run(), kBrowseFieldCompleted);
   EXPECT_EQ(record_.NUMBER, 10);
   vs_.key(kPgUpKey)
-      .then([&] { EXPECT_EQ(rows(), (Rows{"R5", "R6", "R7"})); })
+      .then([&] {
+        EXPECT_EQ(rows(), (Rows{"R5", "R6", "R7"}));
+      })
       .key(kCtrlPgUpKey)
-      .then([&] { EXPECT_EQ(rows(), (Rows{"R1", "R2", "R3"})); })
+      .then([&] {
+        EXPECT_EQ(rows(), (Rows{"R1", "R2", "R3"}));
+      })
       .keys({kDownKey, kUpKey, kEnterKey});
   EXPECT_EQ(run(), kBrowseFieldCompleted);
   EXPECT_EQ(record_.NUMBER, 1);
@@ -145,7 +152,10 @@ TEST_F(BrowseTest, RecordsRefusedAtEvent4AreLeftOut) {
   add({1, 2, 3, 4, 5, 6, 7, 8});
   refuse_ = [](int n) { return n <= 5; };
   start();
-  vs_.then([&] { EXPECT_EQ(rows(), (Rows{"R6", "R7", "R8"})); }).keys({kCtrlPgUpKey, kUpKey, kEnterKey});
+  vs_.then([&] {
+       EXPECT_EQ(rows(), (Rows{"R6", "R7", "R8"}));
+     })
+      .keys({kCtrlPgUpKey, kUpKey, kEnterKey});
   EXPECT_EQ(run(), kBrowseFieldCompleted);
   EXPECT_EQ(record_.NUMBER, 6);
   // Leaving the file without a current record refuses too.
@@ -212,9 +222,13 @@ TEST_F(BrowseTest, HeadingLinesStayAtTheTopOfTheQueue) {
   add({1, 2, 3, 4});
   queue_.append("Number");
   start();
-  vs_.then([&] { EXPECT_EQ(rows(), (Rows{"Number", "R1", "R2"})); })
+  vs_.then([&] {
+       EXPECT_EQ(rows(), (Rows{"Number", "R1", "R2"}));
+     })
       .keys({kDownKey, kDownKey})
-      .then([&] { EXPECT_EQ(rows(), (Rows{"Number", "R2", "R3"})); })
+      .then([&] {
+        EXPECT_EQ(rows(), (Rows{"Number", "R2", "R3"}));
+      })
       .click(2, 3)  // the heading is no record
       .key(kEnterKey);
   EXPECT_EQ(run(), kBrowseFieldCompleted);

@@ -31,12 +31,9 @@ TEST(DecimalBytes, StoreWritesPackedBcdWithSignNibble) {
     std::array<uint8_t, 4> bytes;
   };
   const std::vector<Case> cases = {
-      {1234567, {0x01, 0x23, 0x45, 0x67}},
-      {-235, {0x80, 0x00, 0x02, 0x35}},
-      {0, {0x00, 0x00, 0x00, 0x00}},
-      {9999999, {0x09, 0x99, 0x99, 0x99}},
-      {-9999999, {0x89, 0x99, 0x99, 0x99}},
-      {100, {0x00, 0x00, 0x01, 0x00}},
+      {1234567, {0x01, 0x23, 0x45, 0x67}},  {-235, {0x80, 0x00, 0x02, 0x35}},
+      {0, {0x00, 0x00, 0x00, 0x00}},        {9999999, {0x09, 0x99, 0x99, 0x99}},
+      {-9999999, {0x89, 0x99, 0x99, 0x99}}, {100, {0x00, 0x00, 0x01, 0x00}},
   };
   for (const auto& c : cases) {
     Decimal<7, 2> d{};
@@ -218,7 +215,8 @@ TEST(DecimalStore, RefusesWhatDoesNotFitAndKeepsTheOldValue) {
   Decimal<5, 2> d{};
   EXPECT_EQ(d.store_scaled(100000), StoreStatus::kOverflow);
   EXPECT_EQ(d.store_scaled(-100000), StoreStatus::kOverflow);
-  EXPECT_EQ(round_to_places(runtime(999999999999999999.0L), 0), std::nullopt);  // 19 digits once rounded
+  // 19 digits once rounded
+  EXPECT_EQ(round_to_places(runtime(999999999999999999.0L), 0), std::nullopt);
   EXPECT_EQ(round_to_places(runtime(1e16L), 2), std::nullopt);
   EXPECT_EQ(round_to_places(runtime(1e15L), 2), 100'000'000'000'000'000);
 }
@@ -230,8 +228,8 @@ TEST(DecimalText, WritesAndReadsScaledValues) {
     std::string text;
   };
   const std::vector<Case> cases = {
-      {-1230, 2, "-12.30"}, {5, 2, "0.05"}, {-5, 2, "-0.05"}, {7, 0, "7"},
-      {0, 2, "0.00"},       {123456789012345678, 0, "123456789012345678"},
+      {-1230, 2, "-12.30"}, {5, 2, "0.05"}, {-5, 2, "-0.05"},
+      {7, 0, "7"},          {0, 2, "0.00"}, {123456789012345678, 0, "123456789012345678"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(decimal_text(c.scaled, c.places), c.text);
@@ -246,13 +244,25 @@ TEST(DecimalText, ParsesTypedEntryAndRefusesJunk) {
     std::optional<int64_t> scaled;
   };
   const std::vector<Case> cases = {
-      {"12.3", 2, 1230},  {" -0.05 ", 2, -5},       {"+7", 2, 700},
-      {"", 2, 0},         {"   ", 2, 0},            {"12.", 2, 1200},
-      {".5", 2, 50},      {"007.10", 2, 710},       {"1.234", 2, std::nullopt},
-      {"1,000", 2, std::nullopt}, {"1e3", 0, std::nullopt}, {"--1", 0, std::nullopt},
-      {".", 2, std::nullopt},     {"-", 2, std::nullopt},   {"1.2.3", 2, std::nullopt},
-      {"1 2", 0, std::nullopt},   {"1234567890123456789", 0, std::nullopt},
-      {"99999999999999999.99", 2, std::nullopt}, {"999999999999999999", 0, 999999999999999999},
+      {"12.3", 2, 1230},
+      {" -0.05 ", 2, -5},
+      {"+7", 2, 700},
+      {"", 2, 0},
+      {"   ", 2, 0},
+      {"12.", 2, 1200},
+      {".5", 2, 50},
+      {"007.10", 2, 710},
+      {"1.234", 2, std::nullopt},
+      {"1,000", 2, std::nullopt},
+      {"1e3", 0, std::nullopt},
+      {"--1", 0, std::nullopt},
+      {".", 2, std::nullopt},
+      {"-", 2, std::nullopt},
+      {"1.2.3", 2, std::nullopt},
+      {"1 2", 0, std::nullopt},
+      {"1234567890123456789", 0, std::nullopt},
+      {"99999999999999999.99", 2, std::nullopt},
+      {"999999999999999999", 0, 999999999999999999},
       {"9999999999999999.99", 2, 999999999999999999},
   };
   for (const auto& c : cases) EXPECT_EQ(parse_decimal(c.text, c.places), c.scaled) << c.text;

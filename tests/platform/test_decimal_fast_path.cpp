@@ -54,8 +54,7 @@ class PathComparison {
                     << (fast ? std::to_string(static_cast<int>(fast->status)) + "/" +
                                    std::to_string(fast->scaled)
                              : std::string("declined"))
-                    << ", round_real " << static_cast<int>(chosen.status) << "/"
-                    << chosen.scaled;
+                    << ", round_real " << static_cast<int>(chosen.status) << "/" << chosen.scaled;
     }
   }
 
@@ -206,8 +205,8 @@ TEST(DecimalFastPath, AgreesWithExactDigitsOnDecimalValuesAndTheirNeighbours) {
     const int64_t fifteen = 100'000'000'000'000 + random_digits(14) * 9;
     const int q = static_cast<int>(random() % 41) - 20;
     const Real odd_half = (static_cast<Real>(fifteen) * 2 + 1) / 2;
-    const Real at_fifteenth = q >= 0 ? odd_half * power_of_ten_real(q)
-                                     : odd_half / power_of_ten_real(-q);
+    const Real at_fifteenth =
+        q >= 0 ? odd_half * power_of_ten_real(q) : odd_half / power_of_ten_real(-q);
     paths.check_around(at_fifteenth, static_cast<int>(random() % (kLargestPlaces + 1)));
 
     // Computed values: a mean of six decimals and a product of two.

@@ -78,14 +78,23 @@ TEST_F(GoldenScreen, DifferencesShowTheRowsTheCursorAndNewColours) {
   const std::string message = Failure(changed);
   EXPECT_NE(message.find("cursor: expected hidden, actual 2,3\n"), std::string::npos) << message;
   EXPECT_NE(message.find("text row 3:\n"
-                         "  expected |" + std::string(9, ' ') + "Ok" + std::string(69, ' ') + "|\n"
-                         "  actual   |" + std::string(9, ' ') + "OK" + std::string(69, ' ') + "|\n"
-                         "            " + std::string(10, ' ') + "^\n"),
+                         "  expected |" +
+                         std::string(9, ' ') + "Ok" + std::string(69, ' ') +
+                         "|\n"
+                         "  actual   |" +
+                         std::string(9, ' ') + "OK" + std::string(69, ' ') +
+                         "|\n"
+                         "            " +
+                         std::string(10, ' ') + "^\n"),
             std::string::npos)
       << message;
   EXPECT_NE(message.find("colour row 5:\n"
-                         "  expected |" + std::string(80, 'B') + "|\n"
-                         "  actual   |BE" + std::string(78, 'B') + "|\n"
+                         "  expected |" +
+                         std::string(80, 'B') +
+                         "|\n"
+                         "  actual   |BE" +
+                         std::string(78, 'B') +
+                         "|\n"
                          "             ^\n"),
             std::string::npos)
       << message;

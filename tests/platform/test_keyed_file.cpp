@@ -79,16 +79,34 @@ TEST_F(KeyedFileTest, ClosedFileOperationsGive37) {
     const char* name;
     std::function<int()> call;
   } cases[] = {
-      {"CLOSE", [&] { return f.close(); }},       {"ADD", [&] { return f.add(); }},
-      {"PUT", [&] { return f.put(); }},           {"DELETE", [&] { return f.delete_record(); }},
-      {"EMPTY", [&] { return f.empty(); }},       {"GET key", [&] { return f.get_key(0); }},
-      {"GET number", [&] { return f.get_number(1); }}, {"SET", [&] { return f.set_file(); }},
-      {"SET key", [&] { return f.set_key_at(0); }},    {"NEXT", [&] { return f.next(); }},
-      {"PREVIOUS", [&] { return f.previous(); }},      {"RESET", [&] { return f.reset_file("1"); }},
+      {"CLOSE", [&] { return f.close(); }},
+      {"ADD", [&] { return f.add(); }},
+      {"PUT", [&] { return f.put(); }},
+      {"DELETE", [&] { return f.delete_record(); }},
+      {"EMPTY", [&] { return f.empty(); }},
+      {"GET key", [&] { return f.get_key(0); }},
+      {"GET number", [&] { return f.get_number(1); }},
+      {"SET", [&] { return f.set_file(); }},
+      {"SET key", [&] { return f.set_key_at(0); }},
+      {"NEXT", [&] { return f.next(); }},
+      {"PREVIOUS", [&] { return f.previous(); }},
+      {"RESET", [&] { return f.reset_file("1"); }},
       {"HOLD", [&] { return f.hold(4); }},
-      {"POSITION", [&] { f.position_file(); return error_code(); }},
-      {"RECORDS key", [&] { f.records_key(0); return error_code(); }},
-      {"DUPLICATE", [&] { f.duplicate(0); return error_code(); }},
+      {"POSITION",
+       [&] {
+         f.position_file();
+         return error_code();
+       }},
+      {"RECORDS key",
+       [&] {
+         f.records_key(0);
+         return error_code();
+       }},
+      {"DUPLICATE",
+       [&] {
+         f.duplicate(0);
+         return error_code();
+       }},
   };
   for (const Case& c : cases) {
     set_file_error(0, "");
@@ -342,8 +360,11 @@ TEST_F(KeyedFileTest, ClearToLowAndHighValues) {
   d.file_name = "MIXED.DAT";
   d.prefix = "MIX";
   d.record_size = sizeof(Mixed);
-  d.fields = {{"L", FieldType::kLong, 0, 4}, {"S", FieldType::kShort, 4, 2}, {"B", FieldType::kByte, 6, 1},
-              {"T", FieldType::kString, 7, 3}, {"D", FieldType::kDecimal, 10, 4, 2}};
+  d.fields = {{"L", FieldType::kLong, 0, 4},
+              {"S", FieldType::kShort, 4, 2},
+              {"B", FieldType::kByte, 6, 1},
+              {"T", FieldType::kString, 7, 3},
+              {"D", FieldType::kDecimal, 10, 4, 2}};
   ASSERT_EQ(declaration_fault(d), "");
   KeyedFile f(d, m);
   f.clear(ClearTo::kHigh);

@@ -36,7 +36,8 @@ std::string sql_text(const char* path, const char* query) {
   sqlite3_open(path, &db);
   sqlite3_stmt* st = nullptr;
   std::string out;
-  if (sqlite3_prepare_v2(db, query, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+  if (sqlite3_prepare_v2(db, query, -1, &st, nullptr) == SQLITE_OK &&
+      sqlite3_step(st) == SQLITE_ROW)
     out = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
   sqlite3_finalize(st);
   sqlite3_close(db);
@@ -98,13 +99,17 @@ class StorageTest : public testing::Test {
 TEST_F(StorageTest, DamagedKeyIndexGives46AndBuildRepairsIt) {
   // Change the key column behind the index's back, then put the index back:
   // the index no longer matches the records.
-  std::string index_sql = sql_text("SAMPLE.DAT", "SELECT sql FROM sqlite_master WHERE name = 'key_0'");
-  std::string root = sql_text("SAMPLE.DAT", "SELECT rootpage FROM sqlite_master WHERE name = 'key_0'");
+  std::string index_sql =
+      sql_text("SAMPLE.DAT", "SELECT sql FROM sqlite_master WHERE name = 'key_0'");
+  std::string root =
+      sql_text("SAMPLE.DAT", "SELECT rootpage FROM sqlite_master WHERE name = 'key_0'");
   ASSERT_FALSE(index_sql.empty());
   sql("SAMPLE.DAT", "PRAGMA writable_schema=ON; DELETE FROM sqlite_master WHERE name = 'key_0'");
   sql("SAMPLE.DAT", "UPDATE records SET k0 = 10 - k0");
-  sql("SAMPLE.DAT", "PRAGMA writable_schema=ON; INSERT INTO sqlite_master(type, name, tbl_name, rootpage, sql) "
-                    "VALUES('index', 'key_0', 'records', " + root + ", '" + index_sql + "')");
+  sql("SAMPLE.DAT",
+      "PRAGMA writable_schema=ON; INSERT INTO sqlite_master(type, name, tbl_name, rootpage, sql) "
+      "VALUES('index', 'key_0', 'records', " +
+          root + ", '" + index_sql + "')");
 
   EXPECT_EQ(file.open(), 46);
   EXPECT_EQ(error_text(), "Key File Must Be Rebuilt");
@@ -212,7 +217,8 @@ TEST_F(StorageTest, KilledWriterLosesNoCommittedRecord) {
   ASSERT_GE(child.pid, 0);
   std::set<std::int32_t> committed;
   std::int32_t n;
-  while (committed.size() < 150 && ::read(child.from_child, &n, sizeof n) == sizeof n) committed.insert(n);
+  while (committed.size() < 150 && ::read(child.from_child, &n, sizeof n) == sizeof n)
+    committed.insert(n);
   KeyedFile other(declaration, record);
   EXPECT_EQ(other.open(), 5);  // the writer holds the file
   ::kill(child.pid, SIGKILL);

@@ -45,7 +45,11 @@ TEST(KeyDecoder, DecodesTheKeysTheScreensUse) {
       {"\x1b[1;5H", {kCtrlHomeKey}},
       {"\x1bOP\x1b[11~\x1b[[A", {kF1Key, kF1Key, kF1Key}},
       {"\x1b[24~", {function_key(12)}},
-      {"\x1b" "d\x1b" "D\x1b" "1", {alt_key('D'), alt_key('D'), alt_key('1')}},
+      {"\x1b"
+       "d\x1b"
+       "D\x1b"
+       "1",
+       {alt_key('D'), alt_key('D'), alt_key('1')}},
       {"\x1bO", {alt_key('O')}},  // nothing after it in time: Alt+Shift+O
       {"ab 7", {'a', 'b', ' ', '7'}},
       {"\x03", {ctrl_key('C')}},

@@ -14,17 +14,17 @@ namespace {
 
 std::vector<MenuEntry> entries() {
   return {
-      {"Data Entry", MenuLevel::kBar, alt_key('D'), "Data Entry"},       // -1
-      {"Add New Data", MenuLevel::kItem, alt_key('A'), "Add New Data"},  // -2
-      {"-", MenuLevel::kItem, kNoKey, ""},                                         // -3
-      {"Edit Data", MenuLevel::kItem, alt_key('E'), "Edit Data"},        // -4
-      {"Forecasts", MenuLevel::kBar, alt_key('F'), "Forecasts"},         // -5
-      {"Current Forecast", MenuLevel::kItem, alt_key('C'), "Current"},   // -6
+      {"Data Entry", MenuLevel::kBar, alt_key('D'), "Data Entry"},              // -1
+      {"Add New Data", MenuLevel::kItem, alt_key('A'), "Add New Data"},         // -2
+      {"-", MenuLevel::kItem, kNoKey, ""},                                      // -3
+      {"Edit Data", MenuLevel::kItem, alt_key('E'), "Edit Data"},               // -4
+      {"Forecasts", MenuLevel::kBar, alt_key('F'), "Forecasts"},                // -5
+      {"Current Forecast", MenuLevel::kItem, alt_key('C'), "Current"},          // -6
       {"H&istorical Forecasts", MenuLevel::kItem, alt_key('I'), "Historical"},  // -7
-      {"Registration", MenuLevel::kBar, alt_key('R'), "Registration"},   // -8
-      {"Quit", MenuLevel::kBar, kEscKey, "Quit"},                        // -9
-      {"O&K to &Quit?", MenuLevel::kItem, alt_key('K'), ""},             // -10
-      {"Help", MenuLevel::kBar, alt_key('H'), "Main Help"},              // -11
+      {"Registration", MenuLevel::kBar, alt_key('R'), "Registration"},          // -8
+      {"Quit", MenuLevel::kBar, kEscKey, "Quit"},                               // -9
+      {"O&K to &Quit?", MenuLevel::kItem, alt_key('K'), ""},                    // -10
+      {"Help", MenuLevel::kBar, alt_key('H'), "Main Help"},                     // -11
   };
 }
 
@@ -42,8 +42,7 @@ class MenuTest : public testing::Test {
 
 TEST_F(MenuTest, DrawsTheBarAndTheDropDownWithItsSeparator) {
   vs_.key(alt_key('D')).then([&] {
-    EXPECT_EQ(vs_.row_trimmed(1),
-              "  Data Entry   Forecasts   Registration   Quit   Help");
+    EXPECT_EQ(vs_.row_trimmed(1), "  Data Entry   Forecasts   Registration   Quit   Help");
     EXPECT_EQ(vs_.row_trimmed(2), " ┌──────────────┐");
     EXPECT_EQ(vs_.row_trimmed(3), " │ Add New Data │");
     EXPECT_EQ(vs_.row_trimmed(4), " ├──────────────┤");
@@ -93,9 +92,9 @@ TEST_F(MenuTest, ClicksOpenAndChoose) {
   vs_.click(1, 16).click(3, 16);  // "Forecasts", then its first item
   EXPECT_EQ(menu_.accept(), -6);
   EXPECT_EQ(last_key_code(), kMouseClickKey);
-  vs_.click(1, 44);  // "Quit"
+  vs_.click(1, 44);   // "Quit"
   vs_.click(20, 60);  // elsewhere: closes the drop-down
-  vs_.click(1, 52);  // "Help" has no items
+  vs_.click(1, 52);   // "Help" has no items
   EXPECT_EQ(menu_.accept(), -11);
 }
 
@@ -108,10 +107,13 @@ TEST_F(MenuTest, AnInterruptChoosesTheWayOut) {
 TEST_F(MenuTest, F1ShowsTheHighlightedEntrysHelp) {
   drav_test::TempFolder dir;
   const std::string path = (dir.path() / "DRAV.HLP").string();
-  std::ofstream(path) << "[Current]\nMakes a forecast for the newest month.\n[Historical]\nOther.\n";
+  std::ofstream(path)
+      << "[Current]\nMakes a forecast for the newest month.\n[Historical]\nOther.\n";
   set_help_file(path);
   vs_.keys({alt_key('F'), kF1Key})
-      .then([&] { EXPECT_NE(vs_.snapshot().find("Makes a forecast for the newest month."), std::string::npos); })
+      .then([&] {
+        EXPECT_NE(vs_.snapshot().find("Makes a forecast for the newest month."), std::string::npos);
+      })
       .key(kEscKey)
       .then([&] { EXPECT_EQ(vs_.snapshot().find("Makes a forecast"), std::string::npos); })
       .key(kEnterKey);

@@ -56,8 +56,8 @@ TEST(PictureParse, ReadsFlagsWidthAndPlaces) {
 }
 
 TEST(PictureParse, RefusesMalformedPictures) {
-  for (const char* bad : {"", "x7", "n", "n7.", "n2.2", "n--7", "n7.2x", "n0_5", "n_05", "s",
-                          "s3x", "p##", "pp", "d2", "t", "n-$1"}) {
+  for (const char* bad : {"", "x7", "n", "n7.", "n2.2", "n--7", "n7.2x", "n0_5", "n_05", "s", "s3x",
+                          "p##", "pp", "d2", "t", "n-$1"}) {
     EXPECT_FALSE(parse_picture(bad)) << bad;
   }
   EXPECT_THROW(format_number(1, "q9"), std::invalid_argument);
@@ -189,13 +189,20 @@ TEST(NumberEntry, TypedTextGivesTheValueOrIsRefused) {
     std::optional<int64_t> scaled;
   };
   const std::vector<Case> cases = {
-      {"1,234.5", "n9.2", 123450},   {"9999.99", "n7.2", 999999},
-      {"  42.1 ", "n6.2", 4210},     {"", "n3", 0},
-      {"101", "n3", 101},            {"-5", "n-8.2", -500},
-      {"$1,000", "n$13.0", 1000},    {"-5", "n7.2", std::nullopt},
-      {"12345", "n7.2", std::nullopt}, {"1000", "n6.2", std::nullopt},
-      {"1.234", "n7.2", std::nullopt}, {"abc", "n4", std::nullopt},
-      {"1000", "n3", std::nullopt},  {"99999.99", "n-8.2", std::nullopt},
+      {"1,234.5", "n9.2", 123450},
+      {"9999.99", "n7.2", 999999},
+      {"  42.1 ", "n6.2", 4210},
+      {"", "n3", 0},
+      {"101", "n3", 101},
+      {"-5", "n-8.2", -500},
+      {"$1,000", "n$13.0", 1000},
+      {"-5", "n7.2", std::nullopt},
+      {"12345", "n7.2", std::nullopt},
+      {"1000", "n6.2", std::nullopt},
+      {"1.234", "n7.2", std::nullopt},
+      {"abc", "n4", std::nullopt},
+      {"1000", "n3", std::nullopt},
+      {"99999.99", "n-8.2", std::nullopt},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(parse_number_entry(c.typed, *parse_picture(c.picture)), c.scaled)

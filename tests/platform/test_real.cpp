@@ -98,7 +98,7 @@ TEST(WholePartAndRemainder, IntTruncatesAndModTakesTheDivisorsSign) {
     long a, b, mod;
   };
   const std::vector<Case> cases = {
-      {13, 12, 1}, {12, 12, 0}, {24, 12, 0}, {-1, 12, 11},
+      {13, 12, 1},   {12, 12, 0}, {24, 12, 0},  {-1, 12, 11},
       {-13, 12, 11}, {5, -3, -1}, {-5, -3, -2}, {0, 7, 0},
   };
   for (const auto& c : cases) {

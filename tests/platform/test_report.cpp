@@ -48,23 +48,23 @@ TEST(Report, PagesBreakWhereTheNextDetailNoLongerFits) {
   struct Case {
     int page_length, header, detail, footer, details_per_page;
   } cases[] = {
-      {58, 4, 1, 3, 51},  // the data printout
-      {59, 4, 1, 3, 52},
-      {59, 2, 3, 2, 18},  // the sayings list: 2 + 18 * 3 + 2 = 58 lines
-      {58, 2, 3, 2, 18},
-      {58, 6, 1, 2, 50},  // the trading history
+      {58, 4, 1, 3, 51},                     // the data printout
+      {59, 4, 1, 3, 52}, {59, 2, 3, 2, 18},  // the sayings list: 2 + 18 * 3 + 2 = 58 lines
+      {58, 2, 3, 2, 18}, {58, 6, 1, 2, 50},  // the trading history
   };
   for (const Case& c : cases) {
     drav_test::TempFolder folder(true);
     Listing listing(c.page_length, c.header, c.detail, c.footer);
     ASSERT_TRUE(listing.report.open("OUT.TXT"));
     int total = c.details_per_page * 2 + 1;
-    for (listing.counter = 1; listing.counter <= total; ++listing.counter) ASSERT_TRUE(listing.report.print(2));
+    for (listing.counter = 1; listing.counter <= total; ++listing.counter)
+      ASSERT_TRUE(listing.report.print(2));
     EXPECT_EQ(listing.report.page(), 3);
     ASSERT_TRUE(listing.report.close());
 
     std::vector<std::string> pages = split(ReadAll("OUT.TXT"), "\f");
-    ASSERT_EQ(pages.size(), 4u) << c.page_length;  // three pages, then nothing after the last form feed
+    ASSERT_EQ(pages.size(), 4u)
+        << c.page_length;  // three pages, then nothing after the last form feed
     EXPECT_EQ(pages[3], "");
     for (int p = 0; p < 3; ++p) {
       std::vector<std::string> lines = split(pages[p], "\r\n");
@@ -73,8 +73,10 @@ TEST(Report, PagesBreakWhereTheNextDetailNoLongerFits) {
       int first = p * c.details_per_page + 1;
       EXPECT_EQ(lines[c.header], std::to_string(first));
       int last_detail_line = c.header + (p < 2 ? c.details_per_page - 1 : 0) * c.detail;
-      EXPECT_EQ(lines[last_detail_line], std::to_string(p < 2 ? first + c.details_per_page - 1 : total));
-      EXPECT_EQ(lines[c.page_length - c.footer], std::string(35, ' ') + "Page " + std::to_string(p + 1));
+      EXPECT_EQ(lines[last_detail_line],
+                std::to_string(p < 2 ? first + c.details_per_page - 1 : total));
+      EXPECT_EQ(lines[c.page_length - c.footer],
+                std::string(35, ' ') + "Page " + std::to_string(p + 1));
     }
   }
 }

@@ -8,7 +8,7 @@ namespace {
 
 TEST(ScreenCells, TextsDecodeAsUtf8OrCodePage437) {
   EXPECT_EQ(decode_text("█▀▄"), U"█▀▄");
-  EXPECT_EQ(decode_text("\xdb\xdf\xdc"), U"█▀▄");        // the same as record bytes
+  EXPECT_EQ(decode_text("\xdb\xdf\xdc"), U"█▀▄");         // the same as record bytes
   EXPECT_EQ(decode_text("caf\xc3\xa9 \x82"), U"café é");  // valid UTF-8, then CP437 82h
   EXPECT_EQ(decode_text("a\tb\r\n\x7f"), U"a b   ");      // control bytes are blanks
   EXPECT_EQ(decode_text("\xe2\x96"), U"Γû");              // a cut sequence falls back per byte

@@ -7,8 +7,8 @@
 
 #include "platform/help.h"
 #include "platform/message_box.h"
-#include "platform/services.h"
 #include "platform/screen.h"
+#include "platform/services.h"
 #include "platform/virtual_screen.h"
 #include "platform/window.h"
 #include "support/temp_folder.h"
@@ -72,9 +72,9 @@ TEST_F(ScreenServices, RealFaultsAreWarnedAboutAtTheNextTurn) {
   volatile long double x = 1 / zero;
   (void)x;
   vs_.then([&] { EXPECT_NE(vs_.snapshot().find("real division by zero"), std::string::npos); })
-      .key(kEnterKey)  // acknowledges the warning
-      .key(kTabKey)    // the only field: the focus stays, the turn goes on
-      .key(kEnterKey); // completes Ok
+      .key(kEnterKey)   // acknowledges the warning
+      .key(kTabKey)     // the only field: the focus stays, the turn goes on
+      .key(kEnterKey);  // completes Ok
   EXPECT_EQ(w.accept(), 1);
   EXPECT_FALSE(std::fetestexcept(FE_DIVBYZERO));
 }

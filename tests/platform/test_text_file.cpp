@@ -89,9 +89,11 @@ TEST_F(TextFileTest, CreateNewTakesOnlyAFreeName) {
 }
 
 TEST_F(TextFileTest, NextReadsLinesExpandsTabsAndEndsWith33) {
-  std::ofstream("LINES.TXT", std::ios::binary) << "a\tb\r\nLF only\nlonger than twelve\n\tx\t\nlast";
+  std::ofstream("LINES.TXT", std::ios::binary)
+      << "a\tb\r\nLF only\nlonger than twelve\n\tx\t\nlast";
   ASSERT_EQ(file.open(), 0);
-  const char* expected[] = {"a       b   ", "LF only     ", "longer than ", "        x   ", "last        "};
+  const char* expected[] = {"a       b   ", "LF only     ", "longer than ", "        x   ",
+                            "last        "};
   for (int pass = 0; pass < 2; ++pass) {
     ASSERT_EQ(file.set_file(), 0);
     for (const char* e : expected) {
@@ -108,9 +110,15 @@ TEST_F(TextFileTest, UnsupportedAndClosedOperations) {
   ASSERT_EQ(file.create(), 0);
   ASSERT_EQ(file.open(), 0);
   std::function<int()> unsupported[] = {
-      [&] { return file.previous(); },  [&] { return file.delete_record(); },
-      [&] { file.records_file(); return error_code(); }, [&] { return file.get_key(0); },
-      [&] { return file.set_key(0); },  [&] { return file.set_key_at(0); },
+      [&] { return file.previous(); },
+      [&] { return file.delete_record(); },
+      [&] {
+        file.records_file();
+        return error_code();
+      },
+      [&] { return file.get_key(0); },
+      [&] { return file.set_key(0); },
+      [&] { return file.set_key_at(0); },
   };
   for (auto& call : unsupported) {
     EXPECT_EQ(call(), 80);
@@ -138,14 +146,22 @@ TEST(FileErrors, EveryCodeCarriesItsText) {
     int code;
     const char* text;
   } cases[] = {
-      {2, "File Not Found"},          {5, "Access Denied"},
-      {8, "Insufficient Memory"},     {33, "Record Not Available"},
-      {35, "Record Not Found"},       {36, "Invalid Data File"},
-      {37, "File Not Open"},          {38, "Invalid Key File"},
-      {40, "Creates Duplicate Key"},  {46, "Key File Must Be Rebuilt"},
-      {47, "Invalid Record Declaration"}, {52, "File Already Open"},
-      {54, "No Create Attribute"},    {63, "Exclusive Access Required"},
-      {80, "Unsupported File Driver Function"}, {302, "File Not Found"},
+      {2, "File Not Found"},
+      {5, "Access Denied"},
+      {8, "Insufficient Memory"},
+      {33, "Record Not Available"},
+      {35, "Record Not Found"},
+      {36, "Invalid Data File"},
+      {37, "File Not Open"},
+      {38, "Invalid Key File"},
+      {40, "Creates Duplicate Key"},
+      {46, "Key File Must Be Rebuilt"},
+      {47, "Invalid Record Declaration"},
+      {52, "File Already Open"},
+      {54, "No Create Attribute"},
+      {63, "Exclusive Access Required"},
+      {80, "Unsupported File Driver Function"},
+      {302, "File Not Found"},
   };
   for (const Case& c : cases) {
     set_file_error(c.code, "X.DAT");
@@ -159,10 +175,14 @@ TEST(FileErrors, OperatingSystemErrorsAre300PlusTheDosError) {
     int code;
     const char* text;
   } cases[] = {
-      {ENOENT, 2, "File Not Found"},         {EACCES, 305, "Access Denied"},
-      {EISDIR, 305, "Access Denied"},        {EMFILE, 304, "Too Many Open Files"},
-      {ENOSPC, 339, "Insufficient Disk Space"}, {EIO, 329, "Write Fault"},
-      {ENOTDIR, 303, "Path Not Found"},      {ELOOP, 331, "General Failure"},
+      {ENOENT, 2, "File Not Found"},
+      {EACCES, 305, "Access Denied"},
+      {EISDIR, 305, "Access Denied"},
+      {EMFILE, 304, "Too Many Open Files"},
+      {ENOSPC, 339, "Insufficient Disk Space"},
+      {EIO, 329, "Write Fault"},
+      {ENOTDIR, 303, "Path Not Found"},
+      {ELOOP, 331, "General Failure"},
   };
   for (const Case& c : cases) {
     set_os_file_error(c.errno_value, "X.DAT");

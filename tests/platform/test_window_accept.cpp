@@ -20,10 +20,8 @@ WindowTemplate form_template(FieldVar price, FieldVar rate, FieldVar note) {
   t.attr = 0x1F;
   t.help_id = "Test Form";
   t.texts = {{2, 3, "Price"}, {3, 3, "Rate"}, {7, 30, "S && P"}};
-  t.fields = {entry_field(1, 2, 12, "n7.2", price),
-              entry_field(2, 3, 12, "n5.2", rate),
-              display_field(3, 4, 12, "s20", note),
-              button_field(4, 6, 3, "  &Ok  ", alt_key('O')),
+  t.fields = {entry_field(1, 2, 12, "n7.2", price), entry_field(2, 3, 12, "n5.2", rate),
+              display_field(3, 4, 12, "s20", note), button_field(4, 6, 3, "  &Ok  ", alt_key('O')),
               button_field(5, 6, 15, " &Cancel ", alt_key('C'))};
   return t;
 }
@@ -253,19 +251,24 @@ TEST(WindowDeclaration, MalformedFieldsAreRefused) {
     const char* message;
   };
   const Case cases[] = {
-      {"a missing id", {entry_field(1, 1, 1, "s5", text), button_field(3, 2, 1, "&Ok")},
+      {"a missing id",
+       {entry_field(1, 1, 1, "s5", text), button_field(3, 2, 1, "&Ok")},
        "window field 3 is outside 1..2"},
       {"an id left at 0", {button_field(0, 2, 1, "&Ok")}, "window field 0 is outside 1..1"},
-      {"a duplicate id", {entry_field(1, 1, 1, "s5", text), button_field(1, 2, 1, "&Ok")},
+      {"a duplicate id",
+       {entry_field(1, 1, 1, "s5", text), button_field(1, 2, 1, "&Ok")},
        "window field 1 is declared twice"},
-      {"an entry without a variable", {entry_field(1, 1, 1, "s5", FieldVar())},
+      {"an entry without a variable",
+       {entry_field(1, 1, 1, "s5", FieldVar())},
        "window field 1 (entry) has no variable"},
       {"a display with nothing to show",
        {button_field(1, 2, 1, "&Ok"), display_field(2, 1, 1, "s5", FieldVar())},
        "window field 2 (display) has neither a variable nor a text"},
-      {"a radio group without a variable", {radio_field(1, FieldVar(), {{1, 2, "Yes", "Y"}})},
+      {"a radio group without a variable",
+       {radio_field(1, FieldVar(), {{1, 2, "Yes", "Y"}})},
        "window field 1 (radio) has no variable"},
-      {"a picture that is no picture", {entry_field(1, 1, 1, "x7", text)},
+      {"a picture that is no picture",
+       {entry_field(1, 1, 1, "x7", text)},
        "window field 1: not a picture: x7"},
   };
   for (const Case& c : cases) {
@@ -332,8 +335,7 @@ class WindowChoices : public testing::Test {
     t_.row = 1;
     t_.column = 1;
     t_.fields = {radio_field(1, choice_, {{2, 5, "Yes", "Y"}, {2, 12, "No", "N"}}),
-                 list_field(2, 4, 2, 3, 20, queue_),
-                 button_field(3, 10, 2, " E&xit ", kEscKey)};
+                 list_field(2, 4, 2, 3, 20, queue_), button_field(3, 10, 2, " E&xit ", kEscKey)};
     for (int i = 1; i <= 5; ++i) queue_.append("row " + std::to_string(i));
   }
 
@@ -415,9 +417,7 @@ TEST_F(WindowChoices, PageKeysTurnWholePagesAndStopAtTheEnds) {
       {kPgDnKey, 3, 3},  // the next page, highlight on its first row
       {kPgDnKey, 5, 6},  // the last page cannot go beyond the end
       {kPgDnKey, 5, 7},  // at the end: the last row
-      {kPgUpKey, 2, 4},
-      {kPgUpKey, 0, 1},
-      {kPgUpKey, 0, 0},  // at the start: the first row
+      {kPgUpKey, 2, 4}, {kPgUpKey, 0, 1}, {kPgUpKey, 0, 0},  // at the start: the first row
   };
   for (const Step& s : steps) {
     vs_.key(s.key);

@@ -9,10 +9,10 @@ namespace {
 
 struct TypingCase {
   const char* picture;
-  const char* start;   // the variable's text before typing
+  const char* start;  // the variable's text before typing
   std::vector<KeyCode> keys;
-  const char* typed;   // what the editor holds afterwards
-  int refused;         // keystrokes refused
+  const char* typed;  // what the editor holds afterwards
+  int refused;        // keystrokes refused
 };
 
 std::vector<KeyCode> chars(std::string_view s) {
@@ -28,14 +28,15 @@ TEST(EntryEditor, KeepsTheTypingWithinThePicture) {
     return all;
   };
   const TypingCase cases[] = {
-      {"n7.2", "400", chars("1234.567"), "1234.56", 1},         // one decimal too many
-      {"n7.2", "400", chars("12345"), "1234", 1},               // four whole digits
-      {"n7.2", "400", chars("-5"), "5", 1},                     // no sign in the picture
+      {"n7.2", "400", chars("1234.567"), "1234.56", 1},  // one decimal too many
+      {"n7.2", "400", chars("12345"), "1234", 1},        // four whole digits
+      {"n7.2", "400", chars("-5"), "5", 1},              // no sign in the picture
       {"n-8.2", "0", chars("-12.5"), "-12.5", 0},
       {"n3", "10", chars("1000"), "100", 1},
-      {"n7.2", "400", k({{kEndKey}, chars("5")}), "400.00", 1},  // a third decimal
+      {"n7.2", "400", k({{kEndKey}, chars("5")}), "400.00", 1},   // a third decimal
       {"n7.2", "400", k({{kBackspaceKey}, chars("7")}), "7", 0},  // first key clears
-      {"n7.2", "400.25", k({{kLeftKey, kLeftKey, kLeftKey, kBackspaceKey}, chars("9")}), "409.25", 0},
+      {"n7.2", "400.25", k({{kLeftKey, kLeftKey, kLeftKey, kBackspaceKey}, chars("9")}), "409.25",
+       0},
       {"n7.2", "12", k({{kHomeKey, kInsKey}, chars("3")}), "32.00", 0},  // overwrite
       {"s5", "ab", chars("abcdefg"), "abcde", 2},
       {"p#####-####p", "", chars("12345x6789"), "123456789", 1},

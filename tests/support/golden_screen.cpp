@@ -251,8 +251,8 @@ testing::AssertionResult MatchesGoldenFile(const platform::ScreenBuffer& screen,
     return testing::AssertionSuccess() << "wrote " << path.string();
   }
   if (!std::filesystem::exists(path)) {
-    return testing::AssertionFailure() << "no golden file " << path.string()
-                                       << " (DRAV_UPDATE_GOLDEN=1 writes it)";
+    return testing::AssertionFailure()
+           << "no golden file " << path.string() << " (DRAV_UPDATE_GOLDEN=1 writes it)";
   }
   std::string error;
   const std::optional<Screen> expected = Parse(ReadAll(path.string()), error);
@@ -261,9 +261,9 @@ testing::AssertionResult MatchesGoldenFile(const platform::ScreenBuffer& screen,
   }
   const std::string differences = Differences(*expected, actual);
   if (differences.empty()) return testing::AssertionSuccess();
-  return testing::AssertionFailure() << "the screen differs from " << path.string()
-                                     << " (DRAV_UPDATE_GOLDEN=1 rewrites it):\n"
-                                     << differences;
+  return testing::AssertionFailure()
+         << "the screen differs from " << path.string() << " (DRAV_UPDATE_GOLDEN=1 rewrites it):\n"
+         << differences;
 }
 
 }  // namespace drav_test
