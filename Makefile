@@ -1,11 +1,12 @@
 # Front for CMake: `make run` builds and starts the program, `make test` builds
 # and runs every test, `make bench` runs the benchmarks, `make sanitize` builds
 # with the address and undefined-behaviour sanitizers in build-asan and runs
-# every test there (the end-to-end tests run the sanitized program).
+# every test there (the end-to-end tests run the sanitized program), `make
+# format` lays the sources out by the checked-in .clang-format.
 BUILD ?= build
 JOBS  ?= $(shell nproc 2>/dev/null || echo 4)
 
-.PHONY: all build run test bench sanitize clean
+.PHONY: all build run test bench sanitize format clean
 
 all: build
 
@@ -30,6 +31,9 @@ sanitize:
 	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)"
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS)
+
+format:
+	find app bench charts data forecast frame maintenance platform tests -name '*.h' -o -name '*.cpp' 2>/dev/null | xargs clang-format -i
 
 clean:
 	rm -rf $(BUILD)
