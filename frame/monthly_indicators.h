@@ -71,7 +71,7 @@ struct MonthlyIndicator {
 
 // In record order: kMonthlyIndicators[id].id == id.
 inline constexpr std::array<MonthlyIndicator, kIndicatorCount> kMonthlyIndicators = {{
-    {Indicator::kSp500, "S & P 500 Close", &MonthlyRecord::S_P500, "n7.2", 7, false},
+    {Indicator::kSp500, "S & P 500 Close", &MonthlyRecord::S_P500, "n_8.2", 7, false},
     {Indicator::kPrime, "Prime Rate", &MonthlyRecord::PRIME, "n6.2", 5, false},
     {Indicator::kTBill, "90 Day Treasury Bill Rate", &MonthlyRecord::TBILL, "n6.2", 5, false},
     {Indicator::kTBond, "30 Year Treasury Bond Rate", &MonthlyRecord::TBOND, "n6.2", 5, false},
@@ -80,7 +80,7 @@ inline constexpr std::array<MonthlyIndicator, kIndicatorCount> kMonthlyIndicator
     {Indicator::kDividend, "S & P 500 Dividend Percentage", &MonthlyRecord::SPDIVM, "n6.2", 5,
      false},
     {Indicator::kPe, "S & P 500 P/E Ratio", &MonthlyRecord::SPPEM, "n6.2", 5, false},
-    {Indicator::kGold, "Gold", &MonthlyRecord::GOLD, "n7.2", 7, false},
+    {Indicator::kGold, "Gold", &MonthlyRecord::GOLD, "n_8.2", 7, false},
 }};
 
 inline constexpr int kMarketValueCount = 7;

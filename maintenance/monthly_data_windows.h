@@ -76,14 +76,14 @@ struct MonthlyFormLine {
 // The nine lines in field order: the seven market values of X in screen
 // order (the first seven lines), then CPI and unemployment of X - 2.
 inline constexpr std::array<MonthlyFormLine, kIndicatorCount> kMonthlyFormLines = {{
-    {MonthlyFormField::kSp500, Indicator::kSp500, 5, 34, MonthlyFormField::kPreviousSp500, 52},
+    {MonthlyFormField::kSp500, Indicator::kSp500, 5, 33, MonthlyFormField::kPreviousSp500, 52},
     {MonthlyFormField::kPrime, Indicator::kPrime, 6, 35, MonthlyFormField::kPreviousPrime, 54},
     {MonthlyFormField::kTBill, Indicator::kTBill, 7, 35, MonthlyFormField::kPreviousTBill, 54},
     {MonthlyFormField::kTBond, Indicator::kTBond, 8, 35, MonthlyFormField::kPreviousTBond, 54},
     {MonthlyFormField::kDividend, Indicator::kDividend, 9, 35, MonthlyFormField::kPreviousDividend,
      54},
     {MonthlyFormField::kPe, Indicator::kPe, 10, 35, MonthlyFormField::kPreviousPe, 54},
-    {MonthlyFormField::kGold, Indicator::kGold, 11, 34, MonthlyFormField::kPreviousGold, 52},
+    {MonthlyFormField::kGold, Indicator::kGold, 11, 33, MonthlyFormField::kPreviousGold, 52},
     {MonthlyFormField::kCpi, Indicator::kCpi, 17, 35, MonthlyFormField::kCpiX3, 53},
     {MonthlyFormField::kUnemp, Indicator::kUnemp, 18, 35, MonthlyFormField::kUnempX3, 54},
 }};

@@ -256,9 +256,10 @@ TEST_F(MonthlyForm, InterruptDiscardsTheNewMonth) {
 
 TEST_F(MonthlyForm, ValueTooWideForItsFieldIsRefusedWhileTyping) {
   AddMonths(1, 312);
-  // "n7.2" holds four whole digits: the fifth is refused, nothing is cut.
-  screen_.type("12345").key(kEnterKey).key('x');
-  screen_.then([&] { EXPECT_EQ(Dra.S_P500.scaled(), 123400); });
+  // The S&P 500 entry holds the field's five whole digits: the sixth is
+  // refused, nothing is cut.
+  screen_.type("123456").key(kEnterKey).key('x');
+  screen_.then([&] { EXPECT_EQ(Dra.S_P500.scaled(), 1234500); });
   screen_.key(kEscKey);
   RunAdd();
 }
