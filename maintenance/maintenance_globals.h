@@ -4,6 +4,7 @@
 #include <array>
 
 #include "frame/monthly_indicators.h"
+#include "maintenance/registration_order.h"
 #include "platform/decimal.h"
 
 namespace drav {
@@ -15,5 +16,14 @@ namespace drav {
 // what-if form fills them with the newest real month. Nothing keeps them
 // from one form to the other.
 extern std::array<platform::Decimal<7, 2>, kIndicatorCount> LastRealData;
+
+// The registration order and its comment lines, as the order form last left
+// them: blank at start (ClearRegistrationOrder, part of InitModuleDrav), kept
+// for the run, never written to a keyed file.
+extern RegistrationOrderValues RegistrationOrder;
+extern RegistrationCommentLines RegistrationComments;
+
+// Start values of the registration order (part of InitModuleDrav).
+void ClearRegistrationOrder();
 
 }  // namespace drav
