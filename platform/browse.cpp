@@ -266,7 +266,9 @@ int BrowseEngine::step(KeyedFile& file, MemoryQueue& queue, KeyIndex key) {
             }
             window_->set_list_current(field_, static_cast<int>(fixed_lines_) + highlight_index_);
             make_highlight_current();
-            if (k == kMouseClickKey) continue;
+            // A double click chooses only a record's row, never a heading
+            // or a blank row under the last record.
+            if (k == kMouseClickKey || !on_row) continue;
           } else if (k != kEnterKey && k != kInsKey && k != kDelKey) {
             handle_movement(k);
             continue;  // a planned fill runs at once (phase kRefill)

@@ -45,8 +45,10 @@
 // Movement: Up and Down move the highlight and scroll by one record at the
 // edges, PgUp and PgDn scroll by a page, Home, Ctrl+Home and Ctrl+PgUp jump
 // to the first record, End, Ctrl+End and Ctrl+PgDn to the last; a click
-// highlights a row. The highlighted row's record is kept current in the file
-// and its record buffer after every movement.
+// highlights a row. A double click on a record's row chooses it (event 2);
+// one on a heading line or a blank row does nothing. The highlighted row's
+// record is kept current in the file and its record buffer after every
+// movement.
 #pragma once
 
 #include <string>

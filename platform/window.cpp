@@ -377,6 +377,12 @@ std::optional<int> Window::handle_key(KeyCode key) {
     show_help(template_.help_id);
     return std::nullopt;
   }
+  // Enter or Space on the focused button presses it, also when another
+  // button is bound to that key (a form whose Ok is Enter).
+  if ((key == kEnterKey || key == kSpaceKey) && can_focus(focus_) &&
+      field(focus_).decl.kind == FieldKind::kButton) {
+    return focus_;
+  }
   // A button's own key or its hot letter.
   for (int n = 1; n <= field_count(); ++n) {
     const Field& f = field(n);

@@ -48,7 +48,9 @@
 //    draw; never takes the focus.
 //  - button: a caption whose "&" marks the hot letter ("&&" is an "&");
 //    Alt+hot letter and the optional bound key press it, as do Enter or
-//    Space on it and a click on it.
+//    Space on it and a click on it. Enter on a button presses that button
+//    even when another one is bound to Enter; elsewhere it presses the
+//    button bound to it.
 //  - radio: options at their own positions; the chosen option's value is
 //    the variable's text. Up/Down/Left/Right or a click choose an option and
 //    complete the field.

@@ -229,9 +229,11 @@ TEST_F(BrowseTest, HeadingLinesStayAtTheTopOfTheQueue) {
       .then([&] {
         EXPECT_EQ(rows(), (Rows{"Number", "R2", "R3"}));
       })
-      .click(2, 3)  // the heading is no record
+      .click(2, 3)         // the heading is no record
+      .double_click(2, 3)  // and no choice
       .key(kEnterKey);
   EXPECT_EQ(run(), kBrowseFieldCompleted);
+  EXPECT_EQ(last_key_code(), kEnterKey);
   EXPECT_EQ(record_.NUMBER, 3);
   browse_.end();
   EXPECT_EQ(queue_.line(0).substr(0, 6), "Number");

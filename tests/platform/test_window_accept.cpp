@@ -118,6 +118,25 @@ TEST_F(WindowAccept, FocusOnCancelAndPushedEnterCompletesCancel) {
   EXPECT_TRUE(vs_.script_done());
 }
 
+TEST_F(WindowAccept, EnterBoundToOkPressesItExceptOnAnotherButton) {
+  WindowTemplate t = form_template(price_, rate_, note_);
+  t.fields[3].key = kEnterKey;
+  Window w(t);
+  w.open();
+  vs_.type("7").key(kEnterKey);
+  EXPECT_EQ(w.accept(), 1);  // the entry, stored; Ok pressed
+  EXPECT_EQ(price_.scaled(), 700);
+  EXPECT_EQ(w.accept(), 4);
+  // On Cancel, Enter (typed or pushed) presses Cancel, not Ok.
+  w.select(5);
+  push_key(kEnterKey);
+  EXPECT_EQ(w.accept(), 5);
+  vs_.key(kEnterKey);
+  EXPECT_EQ(w.accept(), 5);
+  EXPECT_TRUE(vs_.script_done());
+  w.close();
+}
+
 TEST_F(WindowAccept, PushedKeysComeBeforeTypeAhead) {
   push_key('2');
   push_key('1');  // the front: read first
