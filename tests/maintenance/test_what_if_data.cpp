@@ -153,6 +153,41 @@ TEST_F(WhatIfScreens, SixtyFourMonthsAreTakenAndASixtyFifthIsRefused) {
   EXPECT_EQ(WhatIf.records_file(), 64);
 }
 
+TEST_F(WhatIfScreens, FailedSavesNameTheWhatIfKeysAndFile) {
+  AddMonths(1, 3);
+  AddWhatIfMonths(2);
+  const auto change_month_one = [&] {
+    WhatIf.clear();
+    Wha.NUMBER = 1;
+    ASSERT_EQ(WhatIf.get_key(WhaKNumber), 0);
+    platform::set_last_key_code(kEnterKey);
+  };
+  // Month 1 given month 2's numbers: both keys are duplicated, one warning
+  // each, and the form stays open.
+  screen_.then([&] {
+    Wha.NUMBER = 2;
+    Wha.RNUMBER = -2;
+  });
+  screen_.key(alt_key('O')).then([&] { EXPECT_TRUE(Showing("[ WHA:NUMBER ]")); });
+  screen_.key(kEnterKey).then([&] { EXPECT_TRUE(Showing("[ WHA:RNUMBER ]")); });
+  screen_.key(kEnterKey).then([&] { EXPECT_TRUE(Showing("WHAT-IF-DATA ENTRY")); });
+  screen_.key(kEscKey);
+  change_month_one();
+  UpdateWhatIfData();
+  EXPECT_EQ(StoredWhatIf(1).NUMBER, 1);
+
+  // A write that fails leaves only Cancel.
+  screen_.then([&] { ASSERT_EQ(WhatIf.close(), 0); });
+  screen_.key(alt_key('O')).then([&] {
+    EXPECT_TRUE(Showing("Error attempting to CHANGE Record"));
+    EXPECT_TRUE(Showing("The file: WHATIF could not be updated"));
+  });
+  screen_.key(kEnterKey).key(alt_key('C'));
+  change_month_one();
+  UpdateWhatIfData();
+  EXPECT_TRUE(screen_.script_done());
+}
+
 TEST_F(WhatIfScreens, WithoutThreeRealMonthsAWarningSaysWhyAndNoFormOpens) {
   const struct {
     int32_t months;
