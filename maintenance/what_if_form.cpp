@@ -83,6 +83,7 @@ class WhatIfForm : public RecordForm {
     for (const WhatIfFormLine& line : kWhatIfFormLines) TakeRealValueForZero(line);
     window().display();
     const int code = RecordForm::WriteRecord();
+    // A duplicate key keeps the form open: the real month is read again.
     if (code == platform::file_error::kDuplicateKey && !LoadRealMonth()) Cancel();
     return code;
   }

@@ -1,6 +1,7 @@
 #include "maintenance/what_if_windows.h"
 
-#include <initializer_list>
+#include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -22,15 +23,14 @@ using F = WhatIfFormField;
 namespace {
 
 // Columns of the "│" between the list's columns, on the screen.
-constexpr std::initializer_list<int> kColumnJoints = {6, 11, 15, 23, 30, 37, 44, 51, 58, 65, 72};
+constexpr std::array<int, 11> kColumnJoints = {6, 11, 15, 23, 30, 37, 44, 51, 58, 65, 72};
 
 // The rule over and under the list's columns, with `joint` where a column
 // separator meets it.
 std::string ListRule(std::string_view joint) {
   std::string rule;
   for (int column = 1; column <= 80; ++column) {
-    bool at_joint = false;
-    for (int j : kColumnJoints) at_joint = at_joint || j == column;
+    const bool at_joint = std::ranges::find(kColumnJoints, column) != kColumnJoints.end();
     rule += at_joint ? joint : std::string_view("─");
   }
   return rule;
