@@ -7,6 +7,7 @@
 #include "maintenance/monthly_data_list.h"
 #include "maintenance/registration_form.h"
 #include "maintenance/sayings_list.h"
+#include "maintenance/what_if_list.h"
 #include "platform/keys.h"
 #include "platform/screen.h"
 
@@ -17,14 +18,13 @@ namespace {
 void AddNewData() { RunAddNewData(BrowseMonthlyData); }
 void PastTradingHistory() { RunPastTradingHistory(TradingHistory); }
 
-// Items whose procedure is not built yet have no entry: rebase (-6), text
-// export (-8), what-if list (-14), the charts (-16 ... -22), the settings
-// forms (-26, -28, -32).
+// An item whose procedure is not built yet has no entry.
 const MenuAction kMainMenuActions[] = {
     {-2, AddNewData},               // Add New Data
     {-4, BrowseMonthlyData},        // Edit Data
     {-10, RunCurrentForecast},      // Current Forecast
     {-12, BrowseHistoricalMonths},  // Historical Forecasts
+    {-14, BrowseWhatIfData},        // What If Forecasts
     {-24, PastTradingHistory},      // 5. Past Trading History
     {-30, BrowseSayings},           // Famous Sayings
     {-33, RegistrationForm},        // Registration

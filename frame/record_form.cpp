@@ -46,6 +46,7 @@ void RecordForm::Run() {
       Cancel();
       break;
     }
+    BeginTurn();
     if (window().selected() == 0) {
       Complete();
       continue;

@@ -85,6 +85,8 @@ class RecordForm {
   virtual void OnPrimed() {}
   // After the window has opened, before every field is displayed.
   virtual void LoadForm() {}
+  // At the start of every turn of the form's loop, before completion.
+  virtual void BeginTurn() {}
   // An entry field has been completed.
   virtual void OnEntryField(int /*field*/) {}
   // Ok pressed; true lets the next turn complete the form.
