@@ -126,9 +126,8 @@ platform::WindowTemplate WhatIfFormWindow(std::string& action_line, NewestRealMo
       display_field(F::kRealMonth, 6, 59, "s3", newest.name),
       display_field(F::kRealYear, 6, 65, "n_4", newest.year),
       display_field(F::kActionLine, 2, 26, "s30", action_line),
-      // Ok is not bound to Enter: Esc cancels by pushing Enter onto the
-      // focused Cancel, which a button bound to Enter would take instead.
-      button_field(F::kOk, 23, 23, "  &Ok  |", alt_key('O')),
+      // Enter presses Ok from any field (Tab moves between the entries).
+      button_field(F::kOk, 23, 23, "  &Ok  |", platform::kEnterKey),
       button_field(F::kCancel, 23, 37, " &Cancel ", alt_key('C')),
       button_field(F::kHelp, 23, 51, " &Help  ", alt_key('H')),
   };

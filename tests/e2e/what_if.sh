@@ -22,7 +22,7 @@ row6="$(tmux_screen | sed -n '6p')"
 grep -q ' 1 *Jul *2026 *738 *Jun *2026' <<<"$row6" || fail "the form is not for July 2026: $row6"
 
 # Month 1: the S&P 500 and the prime rate; the other fields take June's.
-tmux_keys 7000 Enter 7.25 Enter M-o
+tmux_keys 7000 Tab 7.25 Enter  # Enter presses Ok
 tmux_wait_for "View Forecast" 10 || fail "the list did not come back after Ok"
 first="$(tmux_screen | sed -n '4p')"
 grep -q '^ *1│2026│Jul│7000.00│  7.25│  3.66│  4.95│  1.09│ 25.33│4228.0│333.02│  4.30' <<<"$first" ||

@@ -47,10 +47,10 @@ TEST_F(GoldenWhatIf, EmptyListAndTheFormForMonthOne) {
 }
 
 TEST_F(GoldenWhatIf, ListOfThreeMonths) {
-  screen_.type("425.5").key(kEnterKey).type("7.5").key(alt_key('O'));
+  screen_.type("425.5").key(platform::kTabKey).type("7.5").key(alt_key('O'));
   screen_.key(alt_key('A')).key(alt_key('O'));
   screen_.key(alt_key('A'));
-  for (int field = 1; field <= 6; ++field) screen_.key(kEnterKey);
+  for (int field = 1; field <= 6; ++field) screen_.key(platform::kTabKey);
   screen_.type("1234.5").key(alt_key('O'));  // gold
   screen_.then(Matches("what_if_list")).key(kEscKey);
   BrowseWhatIfData();

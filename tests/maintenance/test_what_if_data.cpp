@@ -72,7 +72,7 @@ TEST_F(WhatIfScreens, MonthsAfterTheNewestRealMonthAreLabelledOnAndExitEmptiesTh
 
 TEST_F(WhatIfScreens, EntriesAtZeroTakeTheNewestRealValues) {
   UseShippedData();
-  screen_.type("7000").key(kEnterKey).type("0").key(kEnterKey);
+  screen_.type("7000").key(platform::kTabKey).type("0").key(platform::kTabKey);
   screen_.then([&] {
     EXPECT_EQ(screen_.text_at(7, 38, 45), " 7000.00");
     EXPECT_EQ(screen_.text_at(8, 40, 45), "  6.75");   // completed with 0
@@ -101,7 +101,7 @@ TEST_F(WhatIfScreens, CancelDiscardsOnlyTheFormsOwnWorkAndKeepsTheOtherMonths) {
     EXPECT_TRUE(Showing("Record will be changed"));
     EXPECT_EQ(FormMonth(), "   2       Aug  2026");
   });
-  screen_.type("9999").key(kEnterKey).key(kEscKey);
+  screen_.type("9999").key(platform::kTabKey).key(kEscKey);
   // A new month 4, cancelled.
   screen_.key(alt_key('A')).then([&] { EXPECT_EQ(FormMonth(), "   4       Oct  2026"); });
   screen_.key(alt_key('C'));
