@@ -5,6 +5,7 @@
 #include "forecast/model_globals.h"
 #include "forecast/trading_history.h"
 #include "maintenance/monthly_data_list.h"
+#include "maintenance/settings_forms.h"
 #include "platform/keys.h"
 #include "platform/screen.h"
 
@@ -16,14 +17,17 @@ void AddNewData() { RunAddNewData(BrowseMonthlyData); }
 void PastTradingHistory() { RunPastTradingHistory(TradingHistory); }
 
 // Items whose procedure is not built yet have no entry: rebase (-6), text
-// export (-8), what-if list (-14), the charts (-16 ... -22), the settings
-// forms and the sayings list (-26 ... -32) and the order form (-33).
+// export (-8), what-if list (-14), the charts (-16 ... -22), the sayings
+// list (-30) and the order form (-33).
 const MenuAction kMainMenuActions[] = {
     {-2, AddNewData},               // Add New Data
     {-4, BrowseMonthlyData},        // Edit Data
     {-10, RunCurrentForecast},      // Current Forecast
     {-12, BrowseHistoricalMonths},  // Historical Forecasts
     {-24, PastTradingHistory},      // 5. Past Trading History
+    {-26, AssetLimitsForm},         // Asset A&llocation Setup
+    {-28, OpeningScreenSetup},      // Opening Screens
+    {-32, OutputDestinationForm},   // Printer Setup
     {-36, PushHelpKey},             // Help
 };
 
