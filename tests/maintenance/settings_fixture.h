@@ -48,7 +48,7 @@ class SettingsFile : public ::testing::Test {
     ASSERT_EQ(Setups.create(), 0);
   }
   void TearDown() override {
-    Setups.close();
+    static_cast<void>(Setups.close());  // not open when the test never opened it
     ClearKeyedRecordBuffers();
   }
 
