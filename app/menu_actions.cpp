@@ -7,6 +7,7 @@
 #include "maintenance/monthly_data_list.h"
 #include "maintenance/registration_form.h"
 #include "maintenance/sayings_list.h"
+#include "maintenance/settings_forms.h"
 #include "maintenance/what_if_list.h"
 #include "platform/keys.h"
 #include "platform/screen.h"
@@ -26,7 +27,10 @@ const MenuAction kMainMenuActions[] = {
     {-12, BrowseHistoricalMonths},  // Historical Forecasts
     {-14, BrowseWhatIfData},        // What If Forecasts
     {-24, PastTradingHistory},      // 5. Past Trading History
+    {-26, AssetLimitsForm},         // Asset A&llocation Setup
+    {-28, OpeningScreenSetup},      // Opening Screens
     {-30, BrowseSayings},           // Famous Sayings
+    {-32, OutputDestinationForm},   // Printer Setup
     {-33, RegistrationForm},        // Registration
     {-36, PushHelpKey},             // Help
 };

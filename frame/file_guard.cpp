@@ -47,6 +47,14 @@ void ShowFileErrorBox(std::string_view cause, std::string_view file_name, int co
   platform::message_box(BuildFileErrorMessage(cause, file_name, code, text));
 }
 
+void ShowSaveFailure(SaveOperation operation, std::string_view file_name, int code) {
+  WarningLines.Set(operation == SaveOperation::kAdd ? "Error attempting to ADD Record"
+                                                    : "Error attempting to CHANGE Record",
+                   "The file: " + std::string(file_name) + " could not be updated",
+                   "Code:" + std::to_string(code) + ": " + platform::error_text_for(code));
+  ShowWarning();
+}
+
 bool ReportFileError(std::string_view cause) {
   if (error_code() == platform::file_error::kNone) return false;
   ShowFileErrorBox(cause, platform::error_file(), error_code(), error_text());

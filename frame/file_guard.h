@@ -40,4 +40,10 @@ void ShowFileErrorBox(std::string_view cause, std::string_view file_name, int co
 // the three lines.
 void ShowWarning();
 
+// The warning of a failed save: "Error attempting to ADD Record" (or CHANGE)
+// / "The file: <file_name> could not be updated" / "Code:" with the code and
+// its text.
+enum class SaveOperation { kAdd, kChange };
+void ShowSaveFailure(SaveOperation operation, std::string_view file_name, int code);
+
 }  // namespace drav

@@ -129,7 +129,7 @@ void RecordForm::Complete() {
     window().select(1);
     window().display();
   } else {
-    ReportSaveFailure(code, platform::error_text_for(code));
+    ReportSaveFailure(code);
   }
 }
 
@@ -147,12 +147,9 @@ void RecordForm::ReportDuplicateKeys() {
   }
 }
 
-void RecordForm::ReportSaveFailure(int code, const std::string& text) {
-  WarningLines.Set(
-      mode_ == Mode::kAdd ? "Error attempting to ADD Record" : "Error attempting to CHANGE Record",
-      "The file: " + setup_.failure_file_name + " could not be updated",
-      "Code:" + std::to_string(code) + ": " + text);
-  ShowWarning();
+void RecordForm::ReportSaveFailure(int code) {
+  ShowSaveFailure(mode_ == Mode::kAdd ? SaveOperation::kAdd : SaveOperation::kChange,
+                  setup_.failure_file_name, code);
   for (int field = 1; field <= window().field_count(); ++field) {
     if (field != setup_.cancel_field) window().disable(field);
   }

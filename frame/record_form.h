@@ -117,7 +117,7 @@ class RecordForm {
   bool PrimeNewRecord();
   void Complete();
   void ReportDuplicateKeys();
-  void ReportSaveFailure(int code, const std::string& text);
+  void ReportSaveFailure(int code);
 
   RecordFormSetup setup_;
   std::optional<platform::Window> window_;
