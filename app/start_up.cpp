@@ -1,6 +1,7 @@
 #include "app/start_up.h"
 
 #include "app/main_menu.h"
+#include "charts/chart_globals.h"
 #include "forecast/forecast_procedure.h"
 #include "forecast/model_globals.h"
 #include "frame/data_folder.h"
@@ -17,6 +18,7 @@ void InitModuleDrav() {
   InitFrameGlobals();
   InitForecastRouting();
   InitModelGlobals();
+  InitChartGlobals();
   ClearKeyedRecordBuffers();
 }
 
