@@ -1,6 +1,7 @@
 #include "app/start_up.h"
 
 #include "app/main_menu.h"
+#include "charts/chart_globals.h"
 #include "forecast/forecast_procedure.h"
 #include "forecast/model_globals.h"
 #include "frame/data_folder.h"
@@ -19,6 +20,7 @@ void InitModuleDrav() {
   InitForecastRouting();
   InitModelGlobals();
   ClearRegistrationOrder();
+  InitChartGlobals();
   ClearKeyedRecordBuffers();
 }
 

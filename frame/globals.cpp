@@ -4,7 +4,7 @@ namespace drav {
 
 WarningLineGroup WarningLines;
 platform::FixedString<6> PrintDestination;
-platform::FixedString<50> ProgressBar;
+std::string ProgressBar;
 platform::FixedString<13> ProgressMessage;
 std::int32_t ProgressLength = 0;
 std::int32_t ProgressTotal = 0;

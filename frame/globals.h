@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "platform/fixed_string.h"
@@ -39,8 +40,9 @@ extern platform::FixedString<6> PrintDestination;
 
 // Scratch of the long operations (rebase, export, graph preparation): a bar
 // of 50 cells, a 13-character message and the counters; a counted bar has
-// INT(ProgressCount / total * 50) filled cells (frame/progress_bar.h).
-extern platform::FixedString<50> ProgressBar;
+// INT(ProgressCount / total * 50) filled cells (frame/progress_bar.h). The
+// bar is the UTF-8 text of its 50 cells (ProgressBarText), empty when blank.
+extern std::string ProgressBar;
 extern platform::FixedString<13> ProgressMessage;
 extern std::int32_t ProgressLength;
 extern std::int32_t ProgressTotal;

@@ -4,6 +4,7 @@
 
 #include "platform/calendar.h"
 #include "platform/decimal.h"
+#include "platform/screen_cells.h"
 
 namespace platform {
 
@@ -190,8 +191,9 @@ std::string format_text(std::string_view text, const Picture& picture) {
   const std::size_t width = static_cast<std::size_t>(picture.width);
   switch (picture.kind) {
     case PictureKind::kText: {
-      std::string shown(text.substr(0, width));
-      shown.resize(width, ' ');
+      // Measured in characters as the screen shows them, not in bytes.
+      std::string shown(text.substr(0, text_prefix_bytes(text, width)));
+      shown.append(width - text_width(shown), ' ');
       return shown;
     }
     case PictureKind::kPattern: {

@@ -70,10 +70,11 @@ std::string format_number(Real value, const Picture& picture);
 // text that is no picture (a fault in the calling code).
 std::string format_number(Real value, std::string_view picture);
 
-// Shows a text in a picture: text pictures cut or pad it, pattern pictures
-// take the characters at the slots from `text` (held in the shown form),
-// number, date and time pictures right-align it (the width in "#" when it is
-// too long).
+// Shows a text in a picture: text pictures cut or pad it to their width in
+// characters (a UTF-8 character counts once, as on the screen), pattern
+// pictures take the characters at the slots from `text` (held in the shown
+// form), number, date and time pictures right-align it (the width in "#"
+// when it is too long).
 std::string format_text(std::string_view text, const Picture& picture);
 std::string format_text(std::string_view text, std::string_view picture);
 

@@ -164,6 +164,17 @@ char ascii_look_alike(char32_t c) {
 
 std::size_t text_width(std::string_view text) { return decode_text(text).size(); }
 
+std::size_t text_prefix_bytes(std::string_view text, std::size_t cells) {
+  std::size_t p = 0;
+  for (std::size_t taken = 0; taken < cells && p < text.size(); ++taken) {
+    char32_t ignored;
+    const std::size_t n =
+        static_cast<uint8_t>(text[p]) >= 0x80 ? utf8_sequence(text, p, &ignored) : 0;
+    p += n == 0 ? 1 : n;
+  }
+  return p;
+}
+
 std::string encode_utf8(std::u32string_view text) {
   std::string out;
   out.reserve(text.size());

@@ -101,6 +101,10 @@ std::u32string decode_text(std::string_view text);
 // The number of screen cells `text` covers (its characters after decode_text).
 std::size_t text_width(std::string_view text);
 
+// The bytes of the first `cells` characters of `text` as decode_text reads
+// them (all of it when it has fewer), so a cut never splits a character.
+std::size_t text_prefix_bytes(std::string_view text, std::size_t cells);
+
 // An ASCII character that looks like `c`, for terminals without UTF-8:
 // lines as "-", "|" and "+", blocks and shades as "#", "%", ":", half
 // blocks as '"' and "_", bullets as "*"; ASCII itself unchanged; anything

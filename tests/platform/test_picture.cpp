@@ -150,6 +150,12 @@ TEST(TextPicture, CutsAndPads) {
   EXPECT_EQ(format_text("12345", "n4"), "####");
 }
 
+TEST(TextPicture, CountsCharactersNotBytes) {
+  EXPECT_EQ(format_text("██░░░", "s3"), "██░");
+  EXPECT_EQ(format_text("█", "s3"), "█  ");
+  EXPECT_EQ(format_text("\xdb\xdb", "s3"), "\xdb\xdb ");  // code-page bytes: one each
+}
+
 TEST(PatternPicture, FillsSlotsAndKeepsLiterals) {
   const Picture zip = *parse_picture("p#####-####p");
   const Picture zip_blank = *parse_picture("p#####-####pb");

@@ -1,0 +1,52 @@
+#include "charts/graph_data_window.h"
+
+#include "frame/globals.h"
+#include "frame/progress_bar.h"
+
+namespace drav {
+
+platform::WindowTemplate GraphDataProgressWindow(platform::FixedString<13>& message,
+                                                 std::string& bar) {
+  platform::WindowTemplate w;
+  w.rows = 5;
+  w.columns = 80;
+  w.attr = 0x1F;
+  w.texts.push_back({1, 1, "█" + platform::repeat_text("▀", 78) + "█"});
+  for (int row = 2; row <= 4; ++row) {
+    w.texts.push_back({row, 1, "█"});
+    w.texts.push_back({row, 80, "█"});
+  }
+  w.texts.push_back({5, 1, "█" + platform::repeat_text("▄", 78) + "█"});
+  w.texts.push_back({2, 29, "Setting up Graphic Data"});
+  w.fields = {platform::display_field(GraphDataProgressField::kMessage, 4, 9, "s13", message),
+              platform::display_field(GraphDataProgressField::kBar, 4, 23, "s50", bar)};
+  return w;
+}
+
+GraphDataProgress::GraphDataProgress()
+    : window_(GraphDataProgressWindow(ProgressMessage, ProgressBar)) {}
+
+void GraphDataProgress::Open() {
+  window_.open();
+  window_.display();
+}
+
+void GraphDataProgress::Close() { window_.close(); }
+
+void GraphDataProgress::SetMessage(std::string_view text) { ProgressMessage.assign_cut(text); }
+
+void GraphDataProgress::SetBar(int cells) {
+  ProgressLength = cells;
+  ProgressBar = ProgressBarText(cells, "█", "░");
+}
+
+void GraphDataProgress::SetCountedBar(long count, long total) {
+  ProgressCount = static_cast<int32_t>(count);
+  SetBar(ProgressFilledCells(count, total));
+}
+
+void GraphDataProgress::BlankBar() { ProgressBar.clear(); }
+
+void GraphDataProgress::Show() { window_.display(); }
+
+}  // namespace drav
