@@ -22,7 +22,7 @@ class MemoryQueue {
   // Adds a line at the end, padded with blanks or cut to the line length.
   // Returns 0, or kFullError (nothing added) when the queue holds
   // `capacity` lines.
-  int append(std::string_view line);
+  [[nodiscard]] int append(std::string_view line);
 
   // Replaces line `index` (0-based) as append would store it.
   void set(std::size_t index, std::string_view line);
