@@ -79,8 +79,6 @@ class BrowseEngine {
   // BrowseEnd: ends the browse; the list field moves by itself again.
   void end();
 
-  bool active() const { return window_ != nullptr; }
-
   // Event 1: the row line of the record just accepted.
   std::string row_line;
 

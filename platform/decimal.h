@@ -90,8 +90,6 @@ struct Decimal {
   static_assert(P % 2 == 1 && P >= 1 && P <= 17, "DECIMAL digits must be odd, at most 17");
   static_assert(D >= 0 && D <= P, "DECIMAL places must lie within its digits");
 
-  static constexpr int kDigits = P;
-  static constexpr int kPlaces = D;
   static constexpr std::size_t kBytes = (P + 1) / 2;
 
   uint8_t bcd[kBytes];

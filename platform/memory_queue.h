@@ -35,7 +35,6 @@ class MemoryQueue {
 
   // Line `index` (0-based), line_length characters.
   const std::string& line(std::size_t index) const { return lines_[index]; }
-  std::size_t line_length() const { return line_length_; }
 
   // Error code and text of the last append (0 and "" after success).
   int error_code() const { return error_; }

@@ -48,7 +48,6 @@ class TerminalScreen final : public Display, public Input, public Clock {
   [[nodiscard]] bool start();
   // Gives the terminal back as it was; does nothing when not started.
   void stop();
-  bool started() const { return started_; }
   const std::string& error() const { return error_; }
 
   // Display

@@ -99,7 +99,6 @@ class Report {
   bool is_open() const { return device_ != nullptr; }
   int page() const { return page_; }
   int line() const { return line_; }
-  int page_length() const { return page_length_; }
   const std::string& error() const { return error_; }
 
  private:

@@ -300,7 +300,6 @@ void Window::move_focus(int to) {
 
 int Window::finish(int completed) {
   ScreenSession& s = session();
-  completed_ = completed;
   s.completed_field = completed;
   s.buffer.set_cursor(1, 1, false);
   return completed;
