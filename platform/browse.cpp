@@ -100,8 +100,7 @@ void BrowseEngine::install_page() {
 
 void BrowseEngine::make_highlight_current() {
   if (highlight_pos_.empty()) return;
-  // Best effort: a caller that must have the record reads it again by
-  // highlighted_position().
+  // A failed read is left in the file's state (see the header).
   if (file_->reset_key(key_, highlight_pos_) == 0) static_cast<void>(file_->next());
 }
 

@@ -46,7 +46,8 @@
 // edges, PgUp and PgDn scroll by a page, Home, Ctrl+Home and Ctrl+PgUp jump
 // to the first record, End, Ctrl+End and Ctrl+PgDn to the last; a click
 // highlights a row. The highlighted row's record is kept current in the file
-// and its record buffer after every movement.
+// and its record buffer after every movement; when it cannot be read, the
+// file's state holds the failure and the record read before stays current.
 #pragma once
 
 #include <string>
