@@ -42,10 +42,10 @@ void MainMenu() {
   OpenFileChecked(Sayings);
   OpenFileChecked(Setups);
 
-  Setups.get_number(1);
+  const bool settings_read = Setups.get_number(1) == platform::file_error::kNone;
   bool refused = false;
   const std::string stored_destination(Set.DESTINATION.view());
-  if (platform::error_text().empty()) {
+  if (settings_read) {
     PrintDestination.assign_cut(AcceptedPrintDestination(stored_destination, refused));
     welcome.open();
     ShowSaying(welcome, saying);

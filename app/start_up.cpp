@@ -25,7 +25,9 @@ void InitModuleDrav() {
 }
 
 void MainProgram() {
-  WhatIf.create();
+  // Scratch data, not tested: without the file the program stops where WHATIF
+  // is first opened (OpenFileChecked).
+  static_cast<void>(WhatIf.create());
   platform::set_help_file(ProgramFilesFolder() + "/DRAV.HLP");
   platform::configure_print_devices(PrintDeviceConfigFromEnvironment());
   platform::clear_screen(platform::kAttrNormal);

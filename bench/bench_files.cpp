@@ -9,9 +9,10 @@ namespace {
 void BM_NextInKeyOrder(benchmark::State& state) {
   drav_bench::ShippedDataCopy copy("files");
   if (!copy.ok()) return state.SkipWithError("shipped file missing");
-  drav::DravData.set_key(drav::DraKNumber);
+  // SET cannot fail on the open copy; at the end of the file the reads start again.
+  static_cast<void>(drav::DravData.set_key(drav::DraKNumber));
   for (auto _ : state) {
-    if (drav::DravData.next() != 0) drav::DravData.set_key(drav::DraKNumber);
+    if (drav::DravData.next() != 0) static_cast<void>(drav::DravData.set_key(drav::DraKNumber));
     benchmark::DoNotOptimize(drav::Dra.NUMBER);
   }
 }
@@ -20,9 +21,10 @@ BENCHMARK(BM_NextInKeyOrder);
 void BM_NextInFileOrder(benchmark::State& state) {
   drav_bench::ShippedDataCopy copy("files");
   if (!copy.ok()) return state.SkipWithError("shipped file missing");
-  drav::DravData.set_file();
+  // SET cannot fail on the open copy; at the end of the file the reads start again.
+  static_cast<void>(drav::DravData.set_file());
   for (auto _ : state) {
-    if (drav::DravData.next() != 0) drav::DravData.set_file();
+    if (drav::DravData.next() != 0) static_cast<void>(drav::DravData.set_file());
     benchmark::DoNotOptimize(drav::Dra.NUMBER);
   }
 }
@@ -34,7 +36,10 @@ void BM_GetKey(benchmark::State& state) {
   std::int32_t n = 0;
   for (auto _ : state) {
     drav::Dra.NUMBER = 1 + n++ % 738;
-    benchmark::DoNotOptimize(drav::DravData.get_key(drav::DraKNumber));
+    if (drav::DravData.get_key(drav::DraKNumber) != 0) {
+      state.SkipWithError("GET failed");
+      break;
+    }
   }
 }
 BENCHMARK(BM_GetKey);
@@ -44,8 +49,13 @@ void BM_Put(benchmark::State& state) {
   drav_bench::ShippedDataCopy copy("files");
   if (!copy.ok()) return state.SkipWithError("shipped file missing");
   drav::Dra.NUMBER = 400;
-  drav::DravData.get_key(drav::DraKNumber);
-  for (auto _ : state) benchmark::DoNotOptimize(drav::DravData.put());
+  if (drav::DravData.get_key(drav::DraKNumber) != 0) return state.SkipWithError("no month 400");
+  for (auto _ : state) {
+    if (drav::DravData.put() != 0) {
+      state.SkipWithError("PUT failed");
+      break;
+    }
+  }
 }
 BENCHMARK(BM_Put);
 
@@ -57,7 +67,10 @@ void BM_Add(benchmark::State& state) {
     drav::Dra.NUMBER = n;
     drav::Dra.RNUMBER = -n;
     ++n;
-    benchmark::DoNotOptimize(drav::DravData.add());
+    if (drav::DravData.add() != 0) {
+      state.SkipWithError("ADD failed");
+      break;
+    }
   }
 }
 BENCHMARK(BM_Add);
@@ -67,14 +80,17 @@ void BM_AddInTransaction(benchmark::State& state) {
   drav_bench::ShippedDataCopy copy("files");
   if (!copy.ok()) return state.SkipWithError("shipped file missing");
   std::int32_t n = 739;
-  drav::DravData.begin_transaction();
+  if (drav::DravData.begin_transaction() != 0) return state.SkipWithError("BEGIN failed");
   for (auto _ : state) {
     drav::Dra.NUMBER = n;
     drav::Dra.RNUMBER = -n;
     ++n;
-    benchmark::DoNotOptimize(drav::DravData.add());
+    if (drav::DravData.add() != 0) {
+      state.SkipWithError("ADD failed");
+      break;
+    }
   }
-  drav::DravData.commit();
+  if (drav::DravData.commit() != 0) state.SkipWithError("COMMIT failed");
 }
 BENCHMARK(BM_AddInTransaction);
 

@@ -40,7 +40,7 @@ BENCHMARK(BM_RoundRealExactDigits);
 
 void BM_DecimalRead(benchmark::State& state) {
   platform::Decimal<7, 2> d{};
-  (void)d.store_scaled(1234567);
+  static_cast<void>(d.store_scaled(1234567));  // 12345.67 fits seven digits
   for (auto _ : state) benchmark::DoNotOptimize(d.value());
 }
 BENCHMARK(BM_DecimalRead);

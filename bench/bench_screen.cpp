@@ -43,7 +43,7 @@ void BM_AcceptTurnWithRedraw(benchmark::State& state) {
   VirtualScreen vs;
   ScreenSession session(vs);
   std::vector<Decimal<7, 2>> values(28);
-  for (auto& v : values) (void)v.store_scaled(123456);
+  for (auto& v : values) static_cast<void>(v.store_scaled(123456));  // 1234.56 fits
   Window w(form(values));
   w.open();
   w.display();
@@ -106,7 +106,7 @@ void BM_BrowsePageDown(benchmark::State& state) {
       const int event = browse.step(drav::DravData, rows, drav::DraKRNumber);
       if (event == kBrowseRowWanted) browse.row_line = std::to_string(drav::Dra.NUMBER);
       if (event == kBrowseSetKey || event == kBrowseSetKeyAgain)
-        drav::DravData.set_key(drav::DraKRNumber);
+        static_cast<void>(drav::DravData.set_key(drav::DraKRNumber));  // the copy is open
       if (event == kBrowseFieldCompleted || event == kBrowseEmpty) break;
     }
   }

@@ -25,7 +25,7 @@ class ShippedDataCopy {
     ok_ = ok_ && !ec && drav::DravData.open() == 0;
   }
   ~ShippedDataCopy() {
-    drav::DravData.close();
+    static_cast<void>(drav::DravData.close());  // the copy is removed next
     std::error_code ec;
     std::filesystem::current_path(previous_, ec);
     std::filesystem::remove_all(folder_, ec);

@@ -32,8 +32,9 @@ void Warn(const std::array<std::string, 3>& lines) {
 // Prints both pages; false when the device could not take them (warned).
 bool PrintForecastReport(platform::Report& report, const std::string& device) {
   if (!OpenReportOrWarn(report, device)) return false;
-  report.print(kForecastValues);
-  report.print(kForecastAllocation);
+  // A failed write is kept by the report and warned of at its close.
+  static_cast<void>(report.print(kForecastValues));
+  static_cast<void>(report.print(kForecastAllocation));
   return CloseReportOrWarn(report, device);
 }
 

@@ -27,11 +27,10 @@ struct ForecastWorkingSet {
   std::string PreviewFileName;  // this run's preview, empty when none
 };
 
-// Structure numbers of the report.
-inline constexpr int kForecastHeader = 1;
+// Structure numbers of the two pages; 1 is the page header and 4 the footer,
+// which the report prints by itself.
 inline constexpr int kForecastValues = 2;      // the forecasts (page 1)
 inline constexpr int kForecastAllocation = 3;  // allocation and advice (page 2)
-inline constexpr int kForecastFooter = 4;
 
 // Builds the report bound to `run`, which must outlive it. Its page counter
 // is the report's page().

@@ -15,8 +15,6 @@ namespace drav {
 template <typename T, int N>
 class OneBasedArray {
  public:
-  static constexpr int kLength = N;
-
   T& operator[](int k) {
     if (k < 1 || k > N) SubscriptOutOfRange(k, N);
     return items_[k - 1];

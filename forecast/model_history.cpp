@@ -11,7 +11,7 @@ namespace drav {
 void MonthlyHistory::Read() {
   records_.clear();
   OpenFileChecked(DravData);
-  DravData.set_key(DraKNumber);
+  static_cast<void>(DravData.set_key(DraKNumber));  // cannot fail on the open file
   while (DravData.next() == 0) records_.push_back(Dra);
 }
 

@@ -15,7 +15,7 @@ namespace {
 // or below `month`.
 void PositionAtMonth(int16_t month) {
   Dra.NUMBER = month;
-  DravData.set_key_at(DraKNumber);
+  static_cast<void>(DravData.set_key_at(DraKNumber));  // cannot fail on the open file
 }
 
 }  // namespace
@@ -38,12 +38,13 @@ WindowLoad LoadForecastData(int16_t month) {
   }
   if (!what_if) {
     PositionAtMonth(month);
-    DravData.previous();
+    // Puts the base month back into the buffer; the window is complete without it.
+    static_cast<void>(DravData.previous());
   }
 
   if (what_if_count > 0) {
     load.what_if_expected = static_cast<int>(std::min<long>(what_if_count, kSeriesLength));
-    WhatIf.set_file();
+    static_cast<void>(WhatIf.set_file());  // cannot fail on the open file
     while (load.what_if_months < load.what_if_expected && WhatIf.previous() == 0) {
       CopyMonth(++load.what_if_months, Wha);
     }

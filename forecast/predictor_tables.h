@@ -8,7 +8,6 @@
 
 namespace drav {
 
-inline constexpr int kPredictorCount = 15;
 inline constexpr int kMaxTerms = 11;
 
 // One term: the constant added to the indicator and the coefficient.

@@ -92,8 +92,7 @@ void ViewReportFile() {
   platform::TextFile preview(PreviewFileDeclaration(), record);
   preview.clear();
   preview.set_file_name(name);
-  preview.close();
-  preview.open(platform::kModeDenyWrite);
+  static_cast<void>(preview.open(platform::kModeDenyWrite));  // tested by ReportFileError
   if (ReportFileError("Cannot Locate Selected File")) return;
 
   if (preview.bytes() > kLargePreviewBytes) {
@@ -109,7 +108,7 @@ void ViewReportFile() {
   viewer.open();
   bool first_screenful = true;
 
-  preview.set_file();
+  static_cast<void>(preview.set_file());  // cannot fail on the open file
   while (preview.next() == 0) {
     if (lines.append(ShownLine(std::string_view(record, kPreviewLineLength))) != 0) {
       WarningLines.Set(std::string("Error: ") + lines.error_text(),
@@ -151,8 +150,10 @@ void ViewReportFile() {
 
   if (print) RunReportAgain();
   lines.clear();
-  preview.close();
-  preview.remove();
+  // The preview was only read. After a Print the re-run's own viewer has
+  // removed it already; one left behind only keeps its number taken.
+  static_cast<void>(preview.close());
+  static_cast<void>(preview.remove());
   viewer.close();
   backdrop.close();
 }

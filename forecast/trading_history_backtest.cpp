@@ -11,8 +11,7 @@ namespace drav {
 
 int32_t NewestStoredMonth() {
   DravData.clear(platform::ClearTo::kHigh);
-  DravData.set_key_at(DraKNumber);
-  if (DravData.previous() != 0) return 0;
+  if (DravData.set_key_at(DraKNumber) != 0 || DravData.previous() != 0) return 0;
   return Dra.NUMBER;
 }
 

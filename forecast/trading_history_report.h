@@ -29,9 +29,9 @@ struct TradingReportLine {
 // the row's start month.
 void FillTradingReportLine(TradingReportLine& line, const TradingPeriodRow& row);
 
-inline constexpr int kTradingHeader = 1;
+// Structure number of a period's line; 1 is the page header and 3 the footer,
+// which the report prints by itself.
 inline constexpr int kTradingDetail = 2;
-inline constexpr int kTradingFooter = 3;
 
 // The report bound to `line`, which must outlive it.
 std::unique_ptr<platform::Report> MakeTradingHistoryReport(const TradingReportLine& line);

@@ -14,8 +14,7 @@ using platform::error_text;
 
 void OpenFileChecked(platform::KeyedFile& file) {
   namespace fe = platform::file_error;
-  file.open(platform::kModeDenyWrite);
-  int code = error_code();
+  const int code = file.open(platform::kModeDenyWrite);
   if (code == fe::kNone || code == fe::kFileAlreadyOpen) return;
   if (code == fe::kInvalidRecordDeclaration) {
     WarningLines.Set("Error accessing: " + file.name(),
@@ -27,15 +26,18 @@ void OpenFileChecked(platform::KeyedFile& file) {
   if (code == fe::kKeyFileMustBeRebuilt) {
     WarningLines.Set(file.name() + " Key file is invalid", "", "Press OK to rebuild keyfile");
     ShowWarning();
-    file.open(platform::kModeExclusive);
+    // The damaged file stays closed (46 again); build() then opens it itself,
+    // and gives 63 when another holds it.
+    static_cast<void>(file.open(platform::kModeExclusive));
     if (file.build() != fe::kNone) {
       WarningLines.Set(file.name() + " The file cannot be repaired",
                        "while other stations are using it", "Press OK to return to DOS");
       ShowWarning();
       platform::halt_program(kExitKeyFileNotRepaired);
     }
-    file.close();
-    file.open(platform::kModeDenyWrite);
+    // Closed already unless the exclusive open succeeded; the reopen is tested below.
+    static_cast<void>(file.close());
+    static_cast<void>(file.open(platform::kModeDenyWrite));
   }
   if (ReportFileError(file.name() + " File could not be opened")) {
     platform::halt_program(kExitFileNotOpened);

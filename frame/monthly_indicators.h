@@ -42,7 +42,7 @@ class MonthlyField {
     return wide_ ? (month.*wide_).value() : (month.*narrow_).value();
   }
   // False, and the field unchanged, when `hundredths` needs more digits.
-  bool store_scaled(MonthlyRecord& month, int64_t hundredths) const {
+  [[nodiscard]] bool store_scaled(MonthlyRecord& month, int64_t hundredths) const {
     const platform::StoreStatus status =
         wide_ ? (month.*wide_).store_scaled(hundredths) : (month.*narrow_).store_scaled(hundredths);
     return status == platform::StoreStatus::kOk;

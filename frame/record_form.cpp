@@ -82,10 +82,9 @@ bool RecordForm::PrimeNewRecord() {
   const std::size_t number_field = declaration.keys.at(setup_.number_key).field;
   for (int attempt = 0; attempt < kPrimeAttempts; ++attempt) {
     file().clear_field(number_field, platform::ClearTo::kHigh);
-    file().set_key_at(setup_.number_key);
-    file().previous();
+    int code = file().set_key_at(setup_.number_key);
+    if (code == fe::kNone) code = file().previous();
     std::int32_t number = 1;
-    const int code = platform::error_code();
     if (code == fe::kNone) {
       number = static_cast<std::int32_t>(
           platform::integer_field_value(declaration, number_field, file().buffer()) + 1);
@@ -98,16 +97,17 @@ bool RecordForm::PrimeNewRecord() {
     file().clear();
     SetNewNumber(number);
     if (setup_.test_duplicate_before_add && file().duplicate(setup_.number_key)) continue;
-    file().add();
-    if (platform::error_code() == fe::kDuplicateKey) continue;
+    if (file().add() == fe::kDuplicateKey) continue;
     if (ReportFileError("Record could not be ADDed")) return false;
 
     primed_ = true;
     primed_position_ = file().position_file();
-    file().reset_file(primed_position_);
+    // The file is open and the record just added has a position: neither RESET
+    // nor HOLD can fail.
+    static_cast<void>(file().reset_file(primed_position_));
     if (setup_.read_back_primed_record) {
-      file().hold(4);
-      file().next();
+      static_cast<void>(file().hold(4));
+      static_cast<void>(file().next());  // tested by ReportFileError
       if (ReportFileError("Could not READ Record")) return false;
     }
     mode_ = Mode::kChange;
@@ -162,10 +162,10 @@ void RecordForm::Cancel() {
 }
 
 void RecordForm::DeletePrimedRecord() {
-  file().reset_file(primed_position_);
-  file().next();
+  // ReportFileError tests whichever of RESET and NEXT failed.
+  if (file().reset_file(primed_position_) == fe::kNone) static_cast<void>(file().next());
   if (ReportFileError("Could not READ Record")) return;
-  file().delete_record();
+  static_cast<void>(file().delete_record());  // tested by ReportFileError
   ReportFileError("Record could not be Deleted");
 }
 

@@ -1,6 +1,7 @@
 #include "frame/record_list.h"
 
 #include "frame/file_guard.h"
+#include "platform/file_errors.h"
 #include "platform/keys.h"
 #include "platform/screen.h"
 
@@ -44,7 +45,10 @@ void RecordList::Run() {
         if (!AcceptRecord()) browse_.refuse();
         break;
       case platform::kBrowseSetKey:
-      case platform::kBrowseSetKeyAgain: file().set_key(setup_.key); break;
+      case platform::kBrowseSetKeyAgain:
+        // Fails only on a closed file, where the engine's reads then fail alike.
+        static_cast<void>(file().set_key(setup_.key));
+        break;
       default: break;
     }
   }
@@ -92,16 +96,19 @@ void RecordList::RunAddForm() {
 
 void RecordList::RunChangeForm() {
   const platform::KeyCode key = platform::last_key_code();
-  MakeHighlightedRecordCurrent();
+  if (!MakeHighlightedRecordCurrent()) return;
   platform::set_last_key_code(key == platform::kMouseDoubleClickKey ? key : platform::kEnterKey);
   RunFormAndRefocus();
 }
 
-void RecordList::MakeHighlightedRecordCurrent() {
+bool RecordList::MakeHighlightedRecordCurrent() {
   const std::string position = browse_.highlighted_position();
-  if (position.empty()) return;
-  file().reset_key(setup_.key, position);
-  file().next();
+  if (position.empty()) return true;
+  // ReportFileError tests whichever of RESET and NEXT failed.
+  if (file().reset_key(setup_.key, position) == platform::file_error::kNone) {
+    static_cast<void>(file().next());
+  }
+  return !ReportFileError("Could not READ Record");
 }
 
 void RecordList::RunFormAndRefocus() {

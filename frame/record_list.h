@@ -9,8 +9,9 @@
 // run the list's form in add mode; Enter, a double click and the Change
 // button run it in change mode on the highlighted record, which is first
 // made the file's current record again (something run from the list, a
-// printout for one, may have walked the file since). After the form the
-// focus is back on the list.
+// printout for one, may have walked the file since); a record that cannot be
+// read again is reported in the file-error box instead of running the form.
+// After the form the focus is back on the list.
 //
 // On an empty file the Change button is disabled; when the file holds no
 // record at all the form starts at once to add the first one, and when it
@@ -96,7 +97,9 @@ class RecordList {
   // For the hooks.
   void RunAddForm();     // clear the buffer, Ins as last key, the form, focus on the list
   void RunChangeForm();  // Enter as last key, highlighted record current, the form, focus
-  void MakeHighlightedRecordCurrent();
+  // Reads the highlighted record again; a failure is shown in the file-error
+  // box (and the change form is not run) and gives false.
+  [[nodiscard]] bool MakeHighlightedRecordCurrent();
   // The start of the empty-file rule: clear the buffer, redisplay, disable
   // Change, set the file-empty flag (cleared when a row is shown again).
   void MarkFileEmpty();

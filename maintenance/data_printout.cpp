@@ -70,7 +70,7 @@ void PrintDataReport() {
 
   DravData.clear();
   Dra.NUMBER = low;
-  DravData.set_key_at(DraKNumber);
+  static_cast<void>(DravData.set_key_at(DraKNumber));  // cannot fail on the open file
   // The progress window opens over the selection window, which closes when
   // this returns.
   const auto beyond_high = [&high] { return Dra.NUMBER > high; };

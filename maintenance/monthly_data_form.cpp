@@ -65,7 +65,8 @@ class MonthlyDataForm : public RecordForm {
     const platform::KeyCode key = platform::last_key_code();
     const bool change = key == platform::kEnterKey || key == platform::kMouseDoubleClickKey;
     if (current == 0 || current == removed) return !change;  // nothing left to change
-    DravData.get_number(current);
+    // Only a change needs the month back; an add clears the buffer.
+    static_cast<void>(DravData.get_number(current));
     return !(change && ReportFileError("Could not READ Record"));
   }
 
@@ -159,9 +160,9 @@ class MonthlyDataForm : public RecordForm {
   void TakePrevious(const MonthlyFormLine& line) {
     const MonthlyIndicator& indicator = kMonthlyIndicators[line.indicator];
     if (indicator.market_value()) {
-      indicator.field.store_scaled(Dra, LastRealData[indicator.id].scaled());
+      static_cast<void>(indicator.field.store_scaled(Dra, LastRealData[indicator.id].scaled()));
     } else {
-      (void)LastRealData[indicator.id].store_scaled(indicator.field.scaled(shown_.x3));
+      static_cast<void>(LastRealData[indicator.id].store_scaled(indicator.field.scaled(shown_.x3)));
     }
   }
 
@@ -174,7 +175,8 @@ class MonthlyDataForm : public RecordForm {
     // X - 1's market values, and X - 2's CPI and unemployment.
     for (const MonthlyIndicator& indicator : kMonthlyIndicators) {
       const MonthlyRecord& month = indicator.lags_two_months ? months.x2 : months.x1;
-      (void)LastRealData[indicator.id].store_scaled(indicator.field.scaled(month));
+      // Every monthly field fits LastRealData's seven digits.
+      static_cast<void>(LastRealData[indicator.id].store_scaled(indicator.field.scaled(month)));
     }
     shown_.x3 = months.x3;
 

@@ -25,7 +25,9 @@ bool ReadMonthBefore(platform::KeyedFile& file, MonthlyRecord& buffer, int32_t n
 // buffer (it may hold values not yet stored).
 void RestoreCurrent(platform::KeyedFile& file, MonthlyRecord& buffer, int32_t record_number,
                     const MonthlyRecord& saved) {
-  (void)file.get_number(record_number);
+  // A failed read leaves no record current, so a later PUT fails (and is
+  // reported) instead of writing over another record.
+  static_cast<void>(file.get_number(record_number));
   buffer = saved;
 }
 
@@ -75,7 +77,7 @@ int32_t RemoveLeftoverMonth(platform::KeyedFile& file, MonthlyRecord& buffer) {
   if (current != 0 && current != removed) {
     RestoreCurrent(file, buffer, current, saved);
   } else {
-    (void)file.get_number(0);  // no current record
+    static_cast<void>(file.get_number(0));  // leaves no current record: 35 by design
     file.clear();
   }
   return removed;
@@ -101,11 +103,13 @@ int StoreMonthWithLag(platform::KeyedFile& file, MonthlyRecord& buffer,
   }
   if (failure == 0) failure = file.commit();
   if (failure == 0) {
-    (void)file.get_number(x_record);
+    // The stored month becomes current again; the store itself succeeded.
+    static_cast<void>(file.get_number(x_record));
     platform::set_file_error(0, file.declaration().file_name);
     return 0;
   }
-  if (file.in_transaction()) (void)file.rollback();
+  // The failure's own code is the one reported below.
+  if (file.in_transaction()) static_cast<void>(file.rollback());
   RestoreCurrent(file, buffer, x_record, entered);
   platform::set_file_error(failure, file.declaration().file_name);
   return failure;

@@ -39,7 +39,7 @@ void DateAndPriceTheOrder() {
   const platform::LocalDateTime now = platform::current_date_time();
   RegistrationOrder.date = platform::date_number(now.year, now.month, now.day).value_or(0);
   // The fee always fits the amount's DECIMAL(5,2).
-  (void)RegistrationOrder.amount.store_scaled(kRegistrationFeeCents);
+  static_cast<void>(RegistrationOrder.amount.store_scaled(kRegistrationFeeCents));
 }
 
 void SetEnabled(platform::Window& order, std::initializer_list<int> fields, bool enabled) {
@@ -95,8 +95,8 @@ void PrintRegistrationForm() {
   BindRegistrationReport(report, RegistrationOrder, RegistrationComments);
   if (!OpenReportOrWarn(report, device)) return;
   // A failed write is kept by the report and warned about when it closes.
-  (void)report.print(kRegistrationReportBody);
-  (void)CloseReportOrWarn(report, device);
+  static_cast<void>(report.print(kRegistrationReportBody));
+  static_cast<void>(CloseReportOrWarn(report, device));
 }
 
 }  // namespace drav

@@ -53,8 +53,8 @@ bool BrowseEngine::read_one() {
   int rc;
   if (!backward_) {
     if (cursor_pos_.empty()) {
-      f.set_key(key_);
-      rc = f.next();
+      rc = f.set_key(key_);
+      if (rc == 0) rc = f.next();
     } else {
       rc = f.reset_key(key_, cursor_pos_);
       if (rc == 0) rc = f.next();
@@ -63,8 +63,8 @@ bool BrowseEngine::read_one() {
   } else {
     if (cursor_pos_.empty()) {
       f.clear(ClearTo::kHigh);
-      f.set_key_at(key_);
-      rc = f.previous();
+      rc = f.set_key_at(key_);
+      if (rc == 0) rc = f.previous();
     } else {
       rc = f.reset_key(key_, cursor_pos_);
       if (rc == 0) rc = f.previous();
@@ -83,7 +83,8 @@ void BrowseEngine::install_page() {
   positions_ = new_positions_;
   MemoryQueue& q = *queue_;
   while (q.count() > fixed_lines_) q.erase(q.count() - 1);
-  for (const std::string& row : new_rows_) q.append(row);
+  // A page is at most the list's rows, far below a queue's capacity.
+  for (const std::string& row : new_rows_) static_cast<void>(q.append(row));
   const int count = static_cast<int>(positions_.size());
   int index = std::clamp(want_highlight_index_, 0, count > 0 ? count - 1 : 0);
   if (!want_highlight_pos_.empty()) {
@@ -99,7 +100,8 @@ void BrowseEngine::install_page() {
 
 void BrowseEngine::make_highlight_current() {
   if (highlight_pos_.empty()) return;
-  if (file_->reset_key(key_, highlight_pos_) == 0) file_->next();
+  // A failed read is left in the file's state (see the header).
+  if (file_->reset_key(key_, highlight_pos_) == 0) static_cast<void>(file_->next());
 }
 
 bool BrowseEngine::handle_movement(KeyCode key) {

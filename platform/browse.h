@@ -48,7 +48,8 @@
 // highlights a row. A double click on a record's row chooses it (event 2);
 // one on a heading line or a blank row does nothing. The highlighted row's
 // record is kept current in the file and its record buffer after every
-// movement.
+// movement; when it cannot be read, the file's state holds the failure and
+// the record read before stays current.
 #pragma once
 
 #include <string>
@@ -80,8 +81,6 @@ class BrowseEngine {
 
   // BrowseEnd: ends the browse; the list field moves by itself again.
   void end();
-
-  bool active() const { return window_ != nullptr; }
 
   // Event 1: the row line of the record just accepted.
   std::string row_line;

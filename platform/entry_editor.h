@@ -31,7 +31,7 @@ class EntryEditor {
   // Stores the typing into `var`. False (nothing stored) when it is no value
   // of the picture or the variable cannot hold it. An unbound field takes
   // any typing.
-  bool commit(FieldVar& var) const;
+  [[nodiscard]] bool commit(FieldVar& var) const;
 
   // What the field shows while it is being typed into, `width` cells.
   std::string shown(int width) const;

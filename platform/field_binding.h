@@ -52,7 +52,7 @@ class FieldVar {
   // Stores a text: fixed texts are blank-padded and cut to their size, a
   // std::string takes it as given. A number variable reads it as a decimal
   // number (refused, false, when it is none or does not fit).
-  bool set_text(std::string_view text);
+  [[nodiscard]] bool set_text(std::string_view text);
 
   // The variable as a real (a text reads as a decimal number, else 0).
   Real number() const;
@@ -60,7 +60,7 @@ class FieldVar {
   // Stores `scaled` / 10^places. False, and the variable unchanged, when the
   // value does not fit it (too many digits for a DECIMAL, out of the range
   // of a whole-number type); a whole-number variable takes the whole part.
-  bool set_scaled(int64_t scaled, int places);
+  [[nodiscard]] bool set_scaled(int64_t scaled, int places);
 
   // The bound queue of a list field (nullptr for any other variable).
   MemoryQueue* queue() const {

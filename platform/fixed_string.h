@@ -32,7 +32,6 @@ std::strong_ordering compare_blank_padded(std::string_view a, std::string_view b
 template <std::size_t N>
 struct FixedString {
   static_assert(N > 0);
-  static constexpr std::size_t kSize = N;
 
   char s[N];
 

@@ -112,27 +112,27 @@ class KeyedFile {
   std::span<std::byte> buffer() const { return buffer_; }
   bool is_open() const { return db_ != nullptr; }
 
-  int open(int mode = kModeDenyWrite);
-  int create();
-  int close();
-  int build();
-  int empty();
+  [[nodiscard]] int open(int mode = kModeDenyWrite);
+  [[nodiscard]] int create();
+  [[nodiscard]] int close();
+  [[nodiscard]] int build();
+  [[nodiscard]] int empty();
 
-  int add();
-  int put();
-  int delete_record();
-  int get_key(KeyIndex key);
-  int get_number(std::int32_t record_number);
+  [[nodiscard]] int add();
+  [[nodiscard]] int put();
+  [[nodiscard]] int delete_record();
+  [[nodiscard]] int get_key(KeyIndex key);
+  [[nodiscard]] int get_number(std::int32_t record_number);
 
-  int set_file();
-  int set_file_at(std::int32_t record_number);
-  int set_key(KeyIndex key);
-  int set_key_at(KeyIndex key);
-  int next();
-  int previous();
+  [[nodiscard]] int set_file();
+  [[nodiscard]] int set_file_at(std::int32_t record_number);
+  [[nodiscard]] int set_key(KeyIndex key);
+  [[nodiscard]] int set_key_at(KeyIndex key);
+  [[nodiscard]] int next();
+  [[nodiscard]] int previous();
   bool eof();
-  int reset_file(std::string_view position);
-  int reset_key(KeyIndex key, std::string_view position);
+  [[nodiscard]] int reset_file(std::string_view position);
+  [[nodiscard]] int reset_key(KeyIndex key, std::string_view position);
 
   std::string position_file();
   std::string position_key(KeyIndex key);
@@ -141,9 +141,9 @@ class KeyedFile {
   std::int32_t records_file();
   std::int32_t records_key(KeyIndex key);
   bool duplicate(KeyIndex key);
-  int hold(int seconds);
+  [[nodiscard]] int hold(int seconds);
   std::string name() const;
-  int remove();
+  [[nodiscard]] int remove();
 
   // CLEAR: touches only the buffer and sets no error code.
   void clear(ClearTo to = ClearTo::kLow);
@@ -153,9 +153,9 @@ class KeyedFile {
   // together, or undone together by rollback() (also when the file is closed
   // or the program ends first). Transactions do not nest (a second begin
   // gives 5).
-  int begin_transaction();
-  int commit();
-  int rollback();
+  [[nodiscard]] int begin_transaction();
+  [[nodiscard]] int commit();
+  [[nodiscard]] int rollback();
   bool in_transaction() const { return in_transaction_; }
 
  private:
@@ -172,20 +172,20 @@ class KeyedFile {
   int succeed();
   int fail(int code);
   int fail_sqlite(int rc);
-  int open_locked(int lock_fd, int mode, bool check_keys);
-  int attach(int lock_fd, int mode);
+  [[nodiscard]] int open_locked(int lock_fd, int mode, bool check_keys);
+  [[nodiscard]] int attach(int lock_fd, int mode);
   void close_database();
-  int read_current(sqlite3_stmt* st, int key_column);
+  [[nodiscard]] int read_current(sqlite3_stmt* st, int key_column);
   // GET by key or number: steps `st` (bound to find one record), makes the
   // record found current without moving the reading position; 35 when none.
-  int read_found(sqlite3_stmt* st);
+  [[nodiscard]] int read_found(sqlite3_stmt* st);
   sqlite3_stmt* sequence_statement(bool forward);
-  int step_sequence(bool forward);
+  [[nodiscard]] int step_sequence(bool forward);
   void bind_keys(sqlite3_stmt* st, int first_parameter);
   std::optional<std::int64_t> buffer_key(KeyIndex key) const;
   std::optional<std::int64_t> stored_key(KeyIndex key);
-  int rebuild();
-  int exec(const char* sql);
+  [[nodiscard]] int rebuild();
+  [[nodiscard]] int exec(const char* sql);
   void start_file_order();
   void begin_reading();
   void end_reading();

@@ -30,8 +30,9 @@ int KeyedFile::build() {
     if (int code = open_locked(fd, kModeExclusive, false); code != 0) return code;
   }
   if (in_transaction_) {
-    exec("ROLLBACK");
     in_transaction_ = false;
+    // A rebuild over changes that could not be undone would keep them.
+    if (int code = exec("ROLLBACK"); code != 0) return code;
   }
   int code = rebuild();
   if (!was_open && db_ != nullptr) close_database();

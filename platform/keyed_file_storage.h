@@ -19,7 +19,7 @@ std::string key_index(KeyIndex key);
 // waiting; checks that the path still names the locked file. Returns the
 // descriptor, or -1 with errno set (EWOULDBLOCK when another holds it, in
 // this process or another).
-int lock_file(const std::string& path);
+[[nodiscard]] int lock_file(const std::string& path);
 
 // Releases and closes a descriptor from lock_file (after the SQLite
 // connection on that file is closed).
@@ -32,18 +32,19 @@ bool has_database_header(int fd);
 // schema and declaration text of `declaration`, leaves it open in *db with a
 // transaction begun for the caller to fill and commit. Returns an SQLite
 // result code.
-int create_database(const std::string& path, const RecordDeclaration& declaration, sqlite3** db);
+[[nodiscard]] int create_database(const std::string& path, const RecordDeclaration& declaration,
+                                  sqlite3** db);
 
 // Sets the connection's journal and durability: rollback journal,
 // synchronous=EXTRA (FULL, and the folder synced when the journal is deleted
 // at commit, so a commit survives power loss), a short busy timeout.
-int configure_connection(sqlite3* db);
+[[nodiscard]] int configure_connection(sqlite3* db);
 
 // A hidden name next to `path` for a file being written.
 std::string temporary_name(const std::string& path);
 
 // Renames `from` over `to` (dropping a journal left beside `to`) and syncs
 // the directory. Returns 0 or errno. The caller holds `to` locked.
-int replace_file(const std::string& from, const std::string& to);
+[[nodiscard]] int replace_file(const std::string& from, const std::string& to);
 
 }  // namespace platform::keyed_storage

@@ -22,7 +22,7 @@ class MemoryQueue {
   // Adds a line at the end, padded with blanks or cut to the line length.
   // Returns 0, or kFullError (nothing added) when the queue holds
   // `capacity` lines.
-  int append(std::string_view line);
+  [[nodiscard]] int append(std::string_view line);
 
   // Replaces line `index` (0-based) as append would store it.
   void set(std::size_t index, std::string_view line);
@@ -35,7 +35,6 @@ class MemoryQueue {
 
   // Line `index` (0-based), line_length characters.
   const std::string& line(std::size_t index) const { return lines_[index]; }
-  std::size_t line_length() const { return line_length_; }
 
   // Error code and text of the last append (0 and "" after success).
   int error_code() const { return error_; }

@@ -163,9 +163,9 @@ int Menu::way_out() const {
 }
 
 int Menu::choose(int e) {
-  completed_ = -(e + 1);
-  session().completed_field = completed_;
-  return completed_;
+  const int code = -(e + 1);
+  session().completed_field = code;
+  return code;
 }
 
 int Menu::dropdown_width() const {
@@ -236,7 +236,6 @@ void Menu::draw() {
 int Menu::accept() {
   ScreenSession& s = session();
   note_accept_turn();
-  completed_ = 0;
   s.completed_field = 0;
   s.focus_field = 0;
   if (bars_.empty()) return 0;

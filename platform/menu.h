@@ -64,7 +64,6 @@ class Menu {
 
   // One accept turn; returns the chosen entry's code (negative), or 0.
   int accept();
-  int completed() const { return completed_; }
 
   int entry_count() const { return static_cast<int>(entries_.size()); }
 
@@ -96,7 +95,6 @@ class Menu {
   int bar_ = 0;           // highlighted bar (index into bars_)
   bool dropped_ = false;  // its drop-down is open
   int item_ = -1;         // highlighted item (entry index), -1 none
-  int completed_ = 0;
   ScreenBuffer saved_;
 };
 

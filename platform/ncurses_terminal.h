@@ -45,10 +45,9 @@ class TerminalScreen final : public Display, public Input, public Clock {
   // Takes over the terminal. False, with error() saying why (a short phrase
   // for the caller to put after its own name), when standard
   // input or output is not a terminal or TERM names no usable terminal.
-  bool start();
+  [[nodiscard]] bool start();
   // Gives the terminal back as it was; does nothing when not started.
   void stop();
-  bool started() const { return started_; }
   const std::string& error() const { return error_; }
 
   // Display

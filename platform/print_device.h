@@ -64,15 +64,16 @@ class PrintDevice {
  public:
   virtual ~PrintDevice() = default;
   // Writes all of `bytes`; false with `error` set when it could not.
-  virtual bool write(std::string_view bytes, std::string& error) = 0;
+  [[nodiscard]] virtual bool write(std::string_view bytes, std::string& error) = 0;
   // Flushes and closes; false with `error` set when the output failed (for
   // the default printer: the print command ended with a failure status).
-  virtual bool close(std::string& error) = 0;
+  [[nodiscard]] virtual bool close(std::string& error) = 0;
 };
 
 // Opens a device by name. On failure returns null and sets `error` to the
 // system's reason (e.g. "/dev/lp0: No such file or directory").
-std::unique_ptr<PrintDevice> open_print_device(std::string_view device_name, std::string& error);
+[[nodiscard]] std::unique_ptr<PrintDevice> open_print_device(std::string_view device_name,
+                                                             std::string& error);
 
 // Readiness of a parallel printer: true when its device opens for writing
 // without blocking. Other names (serial ports, files, the default printer)

@@ -156,7 +156,8 @@ bool Report::close() {
 }
 
 void Report::close_on_exit() {
-  if (device_) close();
+  // The report is being dropped or reopened: no caller is left to hear of a failure.
+  if (device_) static_cast<void>(close());
 }
 
 }  // namespace platform

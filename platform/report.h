@@ -86,20 +86,19 @@ class Report {
 
   // Opens the device for appending; page and line counting start afresh.
   // False with error() set when the device cannot be opened.
-  bool open(std::string_view device_name);
+  [[nodiscard]] bool open(std::string_view device_name);
   // Prints structure `number` with the page breaks above. False (and
   // error() set) when the report is not open or the device failed.
-  bool print(int number);
+  [[nodiscard]] bool print(int number);
   // Finishes the last page and closes the device. False (error() set) when
   // anything written since open failed or the close failed.
-  bool close();
+  [[nodiscard]] bool close();
   // Closes the report when it is open; does nothing otherwise.
   void close_on_exit();
 
   bool is_open() const { return device_ != nullptr; }
   int page() const { return page_; }
   int line() const { return line_; }
-  int page_length() const { return page_length_; }
   const std::string& error() const { return error_; }
 
  private:

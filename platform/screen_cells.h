@@ -27,9 +27,8 @@ namespace platform {
 inline constexpr int kScreenRows = 25;
 inline constexpr int kScreenColumns = 80;
 
-// Attribute bytes used by the runtime's own windows.
-inline constexpr uint8_t kAttrNormal = 0x07;   // light grey on black
-inline constexpr uint8_t kAttrReverse = 0x70;  // black on light grey
+// Attribute byte of the runtime's own windows: light grey on black.
+inline constexpr uint8_t kAttrNormal = 0x07;
 
 struct Cell {
   char32_t ch = U' ';

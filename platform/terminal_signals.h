@@ -9,7 +9,7 @@ enum class TerminalSignal : char { kNone = 0, kInterrupt = 'I', kResize = 'W' };
 // Saves the terminal modes and installs the handlers (SIGINT, SIGTERM,
 // SIGHUP, SIGWINCH, and the crash signals). Returns false when the pipe
 // cannot be made.
-bool install_terminal_signals();
+[[nodiscard]] bool install_terminal_signals();
 // Puts the previous handlers back.
 void remove_terminal_signals();
 

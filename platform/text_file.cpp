@@ -62,7 +62,8 @@ int TextFile::create_new() { return create_with(O_EXCL); }
 
 int TextFile::create_with(int flags) {
   if (!declaration_.create) return fail(file_error::kNoCreateAttribute);
-  if (fd_ >= 0) close();
+  // add() writes through at once: a failed close has nothing left to lose.
+  if (fd_ >= 0) static_cast<void>(close());
   int fd = ::open(file_name_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0600);
   if (fd < 0) return fail_os(errno);
   ::close(fd);
@@ -78,7 +79,7 @@ int TextFile::open(int /*mode*/) {
   int fd = ::open(file_name_.c_str(), O_RDWR | O_APPEND | O_CLOEXEC);
   if (fd < 0) return fail_os(errno);
   fd_ = fd;
-  set_file();
+  static_cast<void>(set_file());  // cannot fail on the open file
   return succeed();
 }
 

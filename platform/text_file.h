@@ -56,24 +56,24 @@ class TextFile {
   std::span<std::byte> buffer() const { return buffer_; }
   bool is_open() const { return fd_ >= 0; }
 
-  int create();
-  int create_new();
-  int open(int mode = kModeDenyWrite);
-  int add();
-  int set_file();
-  int next();
+  [[nodiscard]] int create();
+  [[nodiscard]] int create_new();
+  [[nodiscard]] int open(int mode = kModeDenyWrite);
+  [[nodiscard]] int add();
+  [[nodiscard]] int set_file();
+  [[nodiscard]] int next();
   std::int64_t bytes();
-  int close();
-  int remove();
+  [[nodiscard]] int close();
+  [[nodiscard]] int remove();
   std::string name() const;
 
   // Not offered by text files: each gives 80.
-  int previous();
-  int delete_record();
+  [[nodiscard]] int previous();
+  [[nodiscard]] int delete_record();
   std::int32_t records_file();
-  int get_key(KeyIndex key);
-  int set_key(KeyIndex key);
-  int set_key_at(KeyIndex key);
+  [[nodiscard]] int get_key(KeyIndex key);
+  [[nodiscard]] int set_key(KeyIndex key);
+  [[nodiscard]] int set_key_at(KeyIndex key);
 
   void clear(ClearTo to = ClearTo::kLow);
 
@@ -82,7 +82,7 @@ class TextFile {
   int fail(int code);
   int fail_os(int errno_value);
   // CREATE with the extra open flags (O_TRUNC or O_EXCL).
-  int create_with(int flags);
+  [[nodiscard]] int create_with(int flags);
   // Next byte of the file from the read position, or -1 at the end.
   int read_byte();
 

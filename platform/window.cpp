@@ -300,7 +300,6 @@ void Window::move_focus(int to) {
 
 int Window::finish(int completed) {
   ScreenSession& s = session();
-  completed_ = completed;
   s.completed_field = completed;
   s.buffer.set_cursor(1, 1, false);
   return completed;
@@ -452,7 +451,8 @@ std::optional<int> Window::radio_step(int n, int step) {
   int next;
   if (chosen < 0) next = step < 0 ? count - 1 : 0;
   else next = ((chosen + step) % count + count) % count;
-  f.decl.var.set_text(f.decl.options[next].value);
+  // A value the variable refuses leaves the choice as it was.
+  static_cast<void>(f.decl.var.set_text(f.decl.options[next].value));
   draw_field(n);
   return n;
 }
@@ -565,7 +565,7 @@ std::optional<int> Window::handle_click(const InputEvent& e) {
         const int c = left_ + o.column - 1;
         if (e.row == r && e.column >= c - 1 &&
             e.column < c + static_cast<int>(text_width(o.text))) {
-          f.decl.var.set_text(o.value);
+          static_cast<void>(f.decl.var.set_text(o.value));  // refused: the choice stays
         }
       }
       move_focus(n);

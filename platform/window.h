@@ -194,7 +194,6 @@ class Window {
 
   // One accept turn; returns the completed field number (0: none).
   int accept();
-  int completed() const { return completed_; }
   // The field that received the focus in the last turn, or by open() or
   // select() since; 0 when the focus stayed.
   int focus_field() const { return focus_arrived_; }
@@ -261,8 +260,7 @@ class Window {
   int top_ = 1, left_ = 1;
   int focus_ = 0;
   int focus_arrived_ = 0;
-  int armed_ = 0;  // button pressed by key or click, completed next turn
-  int completed_ = 0;
+  int armed_ = 0;       // button pressed by key or click, completed next turn
   int edit_field_ = 0;  // the entry being typed into, 0: none
   EntryEditor editor_;
   ScreenBuffer saved_;

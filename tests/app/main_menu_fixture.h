@@ -29,9 +29,11 @@ class MainMenuFixture : public testing::Test {
  protected:
   void SetUp() override { drav::InitModuleDrav(); }
   void TearDown() override {
-    drav::Sayings.close();
-    drav::Setups.close();
-    drav::WhatIf.close();
+    for (platform::KeyedFile* file : {&drav::Sayings, &drav::Setups, &drav::WhatIf}) {
+      if (file->is_open()) {
+        EXPECT_EQ(file->close(), 0);
+      }
+    }
   }
 
   void MakeSetups(std::optional<Settings> settings) {

@@ -17,8 +17,8 @@ using namespace drav;
 std::vector<std::string> PrintedLines(const ForecastWorkingSet& run) {
   auto report = MakeForecastReport(run);
   EXPECT_TRUE(report->open("OUT.TXT"));
-  report->print(kForecastValues);
-  report->print(kForecastAllocation);
+  EXPECT_TRUE(report->print(kForecastValues));
+  EXPECT_TRUE(report->print(kForecastAllocation));
   EXPECT_TRUE(report->close());
   return drav_test::TextLines(drav_test::ReadAll("OUT.TXT"));
 }

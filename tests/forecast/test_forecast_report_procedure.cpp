@@ -102,8 +102,8 @@ TEST_F(ForecastProcedureRun, WholeReportOfTheFlatWindow) {
   ASSERT_EQ(Prepare(kSourceCurrent).outcome, ForecastPreparation::kReady);
   auto report = MakeForecastReport(run);
   ASSERT_TRUE(report->open("REPORT.TXT"));
-  report->print(kForecastValues);
-  report->print(kForecastAllocation);
+  ASSERT_TRUE(report->print(kForecastValues));
+  ASSERT_TRUE(report->print(kForecastAllocation));
   ASSERT_TRUE(report->close());
 
   std::vector<std::string> actual = drav_test::TextLines(drav_test::ReadAll("REPORT.TXT"));

@@ -51,9 +51,11 @@ class ModelFiles : public ::testing::Test {
     platform::clear_fp_faults();  // none left over from an earlier test
   }
   void TearDown() override {
-    DravData.close();
-    WhatIf.close();
-    Setups.close();
+    for (platform::KeyedFile* file : {&DravData, &WhatIf, &Setups}) {
+      if (file->is_open()) {
+        EXPECT_EQ(file->close(), 0);
+      }
+    }
     ForecastSource = 0;
   }
 

@@ -35,7 +35,7 @@ class SampleFileTest : public testing::Test {
   // The stored records in number order, as "number:name".
   std::vector<std::string> Stored() {
     std::vector<std::string> names;
-    file.set_key(kSampleNumberKey);
+    EXPECT_EQ(file.set_key(kSampleNumberKey), 0);
     while (!file.eof() && file.next() == 0) {
       const std::string_view name(record.NAME, sizeof record.NAME);
       names.push_back(std::to_string(record.NUMBER) + ":" +

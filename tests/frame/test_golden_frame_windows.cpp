@@ -19,7 +19,11 @@ using drav_test::MatchesGoldenScreen;
 class GoldenFrameWindows : public testing::Test {
  protected:
   void SetUp() override { drav::InitFrameGlobals(); }
-  void TearDown() override { drav::DravData.close(); }
+  void TearDown() override {
+    if (drav::DravData.is_open()) {
+      EXPECT_EQ(drav::DravData.close(), 0);
+    }
+  }
 
   drav_test::TempFolder folder_{true};
   platform::VirtualScreen screen_;

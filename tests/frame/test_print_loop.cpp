@@ -47,7 +47,7 @@ class PrintLoop : public ::testing::Test {
     Sayings.clear();
     ASSERT_EQ(Sayings.set_key(SayKNumber), 0);
   }
-  void TearDown() override { Sayings.close(); }
+  void TearDown() override { EXPECT_EQ(Sayings.close(), 0); }
 
   drav_test::TempFolder folder_{true};
   platform::VirtualScreen screen_;

@@ -102,7 +102,7 @@ TEST_F(RecordFormTest, DuplicateKeysGiveOneWarningEachThenTheFormGoesOn) {
 
 TEST_F(RecordFormTest, FailedSaveLeavesOnlyCancelWhichDeletesThePrimedRecord) {
   AddSamples(2);
-  form.on_ok = [&] { file.get_number(0); };  // no current record: PUT fails with 33
+  form.on_ok = [&] { EXPECT_EQ(file.get_number(0), 35); };  // no current record: PUT fails with 33
   screen.type("PLUM").key(kEnterKey).key(alt_key('O')).then([&] { Shot(); }).key(kEnterKey);
   screen.then([&] {
     for (int field = 1; field < SampleFormField::kCancel; ++field) {
@@ -121,7 +121,7 @@ TEST_F(RecordFormTest, FailedSaveLeavesOnlyCancelWhichDeletesThePrimedRecord) {
 }
 
 TEST_F(RecordFormTest, FailedSearchForTheHighestNumberWarnsAndLeaves) {
-  form.on_start = [&] { file.close(); };
+  form.on_start = [&] { EXPECT_EQ(file.close(), 0); };
   screen.then([&] { Shot(); }).key(kEnterKey);
   RunForm(platform::kInsKey);
   EXPECT_TRUE(Shown(0, "Unable to READ keyed record"));

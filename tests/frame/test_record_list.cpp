@@ -1,6 +1,7 @@
 // The record list protocol on the sample file, with the sample form.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,7 @@ class SampleList : public drav::RecordList {
 
   bool refuse_all = false;
   int forms_run = 0;
+  std::function<void()> before_change;  // runs at Enter on the list, before the change
 
   using RecordList::window;
 
@@ -73,10 +75,14 @@ class SampleList : public drav::RecordList {
     ++forms_run;
     form_.Run();
   }
+  void OnListChoice() override {
+    if (before_change) before_change();
+    RunChangeForm();
+  }
   // Print: walks the whole file, as a printout does.
   void OnButton(int field) override {
     if (field != SampleListField::kPrint) return;
-    file().set_file();
+    EXPECT_EQ(file().set_file(), 0);
     while (!file().eof() && file().next() == 0) {
     }
   }
@@ -159,6 +165,23 @@ TEST_F(RecordListTest, ChangeAfterPrintEditsTheHighlightedRecordNotTheLastOnePri
   screen.key(kEscKey);
   RunList();
   EXPECT_EQ(Stored(), (std::vector<std::string>{"1:FIXED", "2:R2", "3:R3"}));
+}
+
+TEST_F(RecordListTest, HighlightedRecordThatCannotBeReadAgainIsReportedAndNotChanged) {
+  AddSamples(3);
+  list.before_change = [&] {  // the highlighted record, the last in key order, goes
+    record.NUMBER = 3;
+    ASSERT_EQ(file.get_key(drav_test::kSampleNumberKey), 0);
+    ASSERT_EQ(file.delete_record(), 0);
+  };
+  std::string box;
+  screen.key(platform::kEndKey).key(kEnterKey).then([&] { box = screen.snapshot(); });
+  screen.key(kEnterKey).key(kEscKey);
+  RunList();
+  EXPECT_NE(box.find("Cause: Could not READ Record"), std::string::npos) << box;
+  EXPECT_NE(box.find("Error: 33 - Record Not Available"), std::string::npos) << box;
+  EXPECT_EQ(list.forms_run, 0);
+  EXPECT_EQ(Stored(), (std::vector<std::string>{"1:R1", "2:R2"}));
 }
 
 TEST_F(RecordListTest, NoAcceptedRecordWithRecordsInTheFileOnlyMovesToAdd) {

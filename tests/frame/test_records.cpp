@@ -163,12 +163,12 @@ TEST(Records, MonthlyFileRoundTripAndHighestMonth) {
     ASSERT_EQ(DravData.add(), 0);
   }
   DravData.clear(platform::ClearTo::kHigh);
-  DravData.set_key_at(DraKNumber);
+  ASSERT_EQ(DravData.set_key_at(DraKNumber), 0);
   ASSERT_EQ(DravData.previous(), 0);
   EXPECT_EQ(Dra.NUMBER, 3);
   EXPECT_EQ(Dra.MON.view(), "Mar");
   EXPECT_EQ(Dra.S_P500.scaled(), 8700);
-  DravData.set_key(DraKRNumber);
+  ASSERT_EQ(DravData.set_key(DraKRNumber), 0);
   ASSERT_EQ(DravData.next(), 0);
   EXPECT_EQ(Dra.NUMBER, 3);  // newest first
   ASSERT_EQ(DravData.close(), 0);

@@ -58,7 +58,9 @@ class ShippedData : public testing::Test {
   }
   void TearDown() override {
     for (platform::KeyedFile* f : {&DravData, &Sayings, &Setups})
-      if (f->is_open()) f->close();
+      if (f->is_open()) {
+        EXPECT_EQ(f->close(), 0);
+      }
   }
   drav_test::TempFolder folder{true};
 };
@@ -70,7 +72,7 @@ TEST_F(ShippedData, MonthlyDataMatchesTheTableMonthForMonth) {
   ASSERT_EQ(DravData.records_file(), std::int32_t(csv.size()));
 
   std::map<std::int32_t, std::array<std::int64_t, 9>> stored;
-  DravData.set_file();
+  ASSERT_EQ(DravData.set_file(), 0);
   std::int32_t expected_number = 1;
   while (!DravData.eof()) {
     ASSERT_EQ(DravData.next(), 0);
@@ -106,7 +108,7 @@ TEST_F(ShippedData, MonthlyDataMatchesTheTableMonthForMonth) {
 TEST_F(ShippedData, SayingsAreNumberedFromOne) {
   ASSERT_EQ(Sayings.open(), 0);
   EXPECT_GE(Sayings.records_file(), 40);
-  Sayings.set_key(SayKNumber);
+  ASSERT_EQ(Sayings.set_key(SayKNumber), 0);
   std::int16_t expected = 1;
   while (!Sayings.eof()) {
     ASSERT_EQ(Sayings.next(), 0);

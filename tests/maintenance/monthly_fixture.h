@@ -41,8 +41,10 @@ class MonthlyFile : public ::testing::Test {
     ASSERT_EQ(DravData.open(), 0);
   }
   void TearDown() override {
-    if (DravData.in_transaction()) DravData.rollback();
-    DravData.close();
+    if (DravData.in_transaction()) {
+      EXPECT_EQ(DravData.rollback(), 0);
+    }
+    EXPECT_EQ(DravData.close(), 0);
     ClearKeyedRecordBuffers();
   }
 

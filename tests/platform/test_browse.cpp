@@ -62,7 +62,7 @@ class BrowseTest : public testing::Test {
           if (refuse_ && refuse_(record_.NUMBER)) browse_.refuse();
           break;
         case kBrowseSetKey:
-        case kBrowseSetKeyAgain: file_.set_key(key_); break;
+        case kBrowseSetKeyAgain: EXPECT_EQ(file_.set_key(key_), 0); break;
         default: return event;
       }
     }
@@ -160,7 +160,7 @@ TEST_F(BrowseTest, RecordsRefusedAtEvent4AreLeftOut) {
   EXPECT_EQ(record_.NUMBER, 6);
   // Leaving the file without a current record refuses too.
   refuse_ = [&](int) {
-    file_.get_number(0);
+    EXPECT_EQ(file_.get_number(0), 35);
     return false;
   };
   EXPECT_EQ(run(), kBrowseEmpty);
@@ -220,7 +220,7 @@ TEST_F(BrowseTest, ClicksHighlightAndDoubleClicksChoose) {
 
 TEST_F(BrowseTest, HeadingLinesStayAtTheTopOfTheQueue) {
   add({1, 2, 3, 4});
-  queue_.append("Number");
+  ASSERT_EQ(queue_.append("Number"), 0);
   start();
   vs_.then([&] {
        EXPECT_EQ(rows(), (Rows{"Number", "R1", "R2"}));

@@ -118,8 +118,7 @@ TEST_F(KeyedFileTest, ClosedFileOperationsGive37) {
 TEST_F(KeyedFileTest, NameEofRecordsAndPointerLeaveTheCode) {
   make();
   add(1);
-  file->get_number(0);
-  ASSERT_EQ(error_code(), 35);
+  ASSERT_EQ(file->get_number(0), 35);
   file->name();
   file->eof();
   EXPECT_EQ(file->records_file(), 1);
@@ -145,16 +144,16 @@ TEST_F(KeyedFileTest, EmptyFileSequences) {
 TEST_F(KeyedFileTest, OrdersAndHighestValueSearch) {
   make();
   for (int n : {3, 1, 2}) add(n);
-  file->set_file();
+  ASSERT_EQ(file->set_file(), 0);
   EXPECT_EQ(read_forward(), (std::vector<std::int32_t>{3, 1, 2}));
   EXPECT_EQ(file->next(), 33);
-  file->set_key(kSampleNumberKey);
+  ASSERT_EQ(file->set_key(kSampleNumberKey), 0);
   EXPECT_EQ(read_forward(), (std::vector<std::int32_t>{1, 2, 3}));
-  file->set_key(kSampleReverseKey);
+  ASSERT_EQ(file->set_key(kSampleReverseKey), 0);
   EXPECT_EQ(read_forward(), (std::vector<std::int32_t>{3, 2, 1}));
 
   file->clear(ClearTo::kHigh);
-  file->set_key_at(kSampleNumberKey);
+  ASSERT_EQ(file->set_key_at(kSampleNumberKey), 0);
   ASSERT_EQ(file->previous(), 0);
   EXPECT_EQ(record.NUMBER, 3);
   ASSERT_EQ(file->previous(), 0);
@@ -162,11 +161,11 @@ TEST_F(KeyedFileTest, OrdersAndHighestValueSearch) {
 
   // SET_KEY_AT on a value between entries: NEXT the first above, PREVIOUS the last below.
   record.NUMBER = 2;
-  file->set_key_at(kSampleNumberKey);
+  ASSERT_EQ(file->set_key_at(kSampleNumberKey), 0);
   ASSERT_EQ(file->next(), 0);
   EXPECT_EQ(record.NUMBER, 2);
   record.NUMBER = 2;
-  file->set_key_at(kSampleNumberKey);
+  ASSERT_EQ(file->set_key_at(kSampleNumberKey), 0);
   ASSERT_EQ(file->previous(), 0);
   EXPECT_EQ(record.NUMBER, 2);
   ASSERT_EQ(file->previous(), 0);
@@ -174,10 +173,10 @@ TEST_F(KeyedFileTest, OrdersAndHighestValueSearch) {
   EXPECT_EQ(file->previous(), 33);
   EXPECT_EQ(record.NUMBER, 1);  // buffer and current record unchanged
 
-  file->set_file();
+  ASSERT_EQ(file->set_file(), 0);
   ASSERT_EQ(file->previous(), 0);
   EXPECT_EQ(record.NUMBER, 2);  // the last in file order
-  file->set_file_at(2);
+  ASSERT_EQ(file->set_file_at(2), 0);
   ASSERT_EQ(file->next(), 0);
   EXPECT_EQ(record.NUMBER, 1);
 }
@@ -197,7 +196,7 @@ TEST_F(KeyedFileTest, DuplicatesOnEitherKey) {
       {"neither", 7, -7, false, false},
   };
   for (const Case& c : cases) {
-    file->get_number(0);  // no current record: the test is for an ADD
+    ASSERT_EQ(file->get_number(0), 35);  // no current record: the test is for an ADD
     fill_sample(record, c.number);
     record.RNUMBER = c.reverse;
     EXPECT_EQ(file->duplicate(kSampleNumberKey), c.dup_number) << c.what;
@@ -235,9 +234,9 @@ TEST_F(KeyedFileTest, ZeroValuesStayOutOfOptionalKeys) {
   EXPECT_EQ(file->pointer_key(kSampleNumberKey), 0);
   record.NUMBER = 0;
   EXPECT_EQ(file->get_key(kSampleNumberKey), 35);
-  file->set_key(kSampleNumberKey);
+  ASSERT_EQ(file->set_key(kSampleNumberKey), 0);
   EXPECT_EQ(read_forward(), (std::vector<std::int32_t>{1}));
-  file->set_file();
+  ASSERT_EQ(file->set_file(), 0);
   EXPECT_EQ(read_forward(), (std::vector<std::int32_t>{1, 0, 0}));
 }
 
@@ -266,7 +265,7 @@ TEST_F(KeyedFileTest, RecordNumbersWithAndWithoutReclaim) {
     EXPECT_EQ(file->position_file(), "");
     add(4);
     EXPECT_EQ(file->pointer_file(), reclaim ? 2 : 4) << reclaim;
-    file->set_file();
+    ASSERT_EQ(file->set_file(), 0);
     ASSERT_EQ(file->previous(), 0);
     // With RECLAIM the last record in file order is no longer the newest.
     EXPECT_EQ(record.NUMBER, reclaim ? 3 : 4) << reclaim;
@@ -274,7 +273,7 @@ TEST_F(KeyedFileTest, RecordNumbersWithAndWithoutReclaim) {
     EXPECT_EQ(file->records_file(), 0);
     add(9);
     EXPECT_EQ(file->pointer_file(), 1);
-    file->close();
+    ASSERT_EQ(file->close(), 0);
   }
 }
 
@@ -313,7 +312,7 @@ TEST_F(KeyedFileTest, PutDeleteAndHold) {
   make();
   add(1);
   add(2);
-  file->set_key(kSampleNumberKey);
+  ASSERT_EQ(file->set_key(kSampleNumberKey), 0);
   ASSERT_EQ(file->next(), 0);
   std::memcpy(record.NAME, "CHANGED ", 8);
   ASSERT_EQ(file->hold(4), 0);
@@ -341,7 +340,7 @@ TEST_F(KeyedFileTest, TransactionCommitsOrUndoesTogether) {
   ASSERT_EQ(file->commit(), 0);
   ASSERT_EQ(file->begin_transaction(), 0);
   add(3);
-  file->close();  // closing in a transaction undoes it
+  ASSERT_EQ(file->close(), 0);  // closing in a transaction undoes it
   ASSERT_EQ(file->open(), 0);
   EXPECT_EQ(file->records_file(), 2);
 }

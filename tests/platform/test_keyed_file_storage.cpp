@@ -63,7 +63,7 @@ class StorageTest : public testing::Test {
   }
   std::vector<std::int32_t> key_order() {
     std::vector<std::int32_t> seen;
-    file.set_key(kSampleNumberKey);
+    EXPECT_EQ(file.set_key(kSampleNumberKey), 0);
     while (!file.eof() && file.next() == 0) seen.push_back(record.NUMBER);
     return seen;
   }

@@ -90,9 +90,9 @@ TEST(Report, FieldsAreBoundAndFittedToTheirWidthAndLinesToThePage) {
   d.text(2, 15, "cut at twenty");
   report.add(std::move(d));
   ASSERT_TRUE(report.open("OUT.TXT"));
-  report.print(1);
+  ASSERT_TRUE(report.print(1));
   name = "ab";
-  report.print(1);
+  ASSERT_TRUE(report.print(1));
   ASSERT_TRUE(report.close());
   EXPECT_EQ(ReadAll("OUT.TXT"),
             "Name: shor|\r\n              cut at\r\n"
@@ -112,7 +112,7 @@ TEST(Report, ReportsAppendToTheirDeviceAndAnEmptyReportWritesNothing) {
     f.form_feed(1);
     report.add(std::move(f));
     ASSERT_TRUE(report.open("DATAFILE.TXT"));
-    report.print(1);
+    ASSERT_TRUE(report.print(1));
     ASSERT_TRUE(report.close());
   }
   {
@@ -129,7 +129,7 @@ TEST(Report, DestructionCompletesTheLastPageAndFailuresAreReported) {
     Listing listing(58, 1, 1, 2);
     ASSERT_TRUE(listing.report.open("OUT.TXT"));
     listing.counter = 7;
-    listing.report.print(2);
+    ASSERT_TRUE(listing.report.print(2));
     EXPECT_EQ(listing.report.line(), 2);
   }  // left without close, as after Esc
   std::vector<std::string> lines = split(ReadAll("OUT.TXT"), "\r\n");

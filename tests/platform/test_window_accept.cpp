@@ -29,8 +29,8 @@ WindowTemplate form_template(FieldVar price, FieldVar rate, FieldVar note) {
 class WindowAccept : public testing::Test {
  protected:
   WindowAccept() : session_(vs_), window_(form_template(price_, rate_, note_)) {
-    (void)price_.store_scaled(40000);
-    (void)rate_.store_scaled(525);
+    EXPECT_EQ(price_.store_scaled(40000), StoreStatus::kOk);
+    EXPECT_EQ(rate_.store_scaled(525), StoreStatus::kOk);
     note_ = "note";
     window_.open();
   }
@@ -355,7 +355,7 @@ class WindowChoices : public testing::Test {
     t_.column = 1;
     t_.fields = {radio_field(1, choice_, {{2, 5, "Yes", "Y"}, {2, 12, "No", "N"}}),
                  list_field(2, 4, 2, 3, 20, queue_), button_field(3, 10, 2, " E&xit ", kEscKey)};
-    for (int i = 1; i <= 5; ++i) queue_.append("row " + std::to_string(i));
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(queue_.append("row " + std::to_string(i)), 0);
   }
 
   VirtualScreen vs_;
@@ -423,7 +423,7 @@ TEST_F(WindowChoices, ListMovesScrollAndReportEveryMovement) {
 }
 
 TEST_F(WindowChoices, PageKeysTurnWholePagesAndStopAtTheEnds) {
-  for (int i = 6; i <= 8; ++i) queue_.append("row " + std::to_string(i));
+  for (int i = 6; i <= 8; ++i) ASSERT_EQ(queue_.append("row " + std::to_string(i)), 0);
   Window w(t_);
   w.open();
   w.select(2);

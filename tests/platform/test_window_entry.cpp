@@ -58,7 +58,7 @@ TEST(EntryEditor, KeepsTheTypingWithinThePicture) {
 TEST(EntryEditor, CommitsIntoTheBoundVariable) {
   const Picture money = *parse_picture("n7.2");
   Decimal<7, 2> d{};
-  (void)d.store_scaled(40000);
+  ASSERT_EQ(d.store_scaled(40000), StoreStatus::kOk);
   FieldVar d_var(d);
   EntryEditor e(money, d_var);
   EXPECT_EQ(e.typed(), "400.00");
@@ -68,7 +68,7 @@ TEST(EntryEditor, CommitsIntoTheBoundVariable) {
 
   // Emptied typing stores 0; a value too big for the variable is refused.
   Decimal<3, 2> small{};
-  (void)small.store_scaled(5);
+  ASSERT_EQ(small.store_scaled(5), StoreStatus::kOk);
   FieldVar small_var(small);
   EntryEditor blank(money, small_var);
   blank.key(kBackspaceKey);
