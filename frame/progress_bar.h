@@ -9,6 +9,11 @@ namespace drav {
 
 inline constexpr int kProgressCells = 50;
 
+// Cells of the bars as one byte each (code page 437), so that a bar of 50
+// cells fits ProgressBar's 50 bytes; the screen shows them as "█" and "▓".
+inline constexpr std::string_view kProgressFullBlock = "\xDB";
+inline constexpr std::string_view kProgressDarkShade = "\xB2";
+
 // The number of filled cells for `count` of `total`: INT(count / total x 50)
 // in real arithmetic, the division first, so 3 of 15 fills 9 cells and 72 of
 // 80 fills 44. 0 for a total below 1; never more than 50 nor below 0.
