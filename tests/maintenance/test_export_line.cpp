@@ -13,13 +13,21 @@ TEST(ExportLine, ValuesArePlainTextFittedIntoSevenColumnsByRounding) {
     std::int64_t hundredths;
     const char* text;
   } cases[] = {
-      {46645, "466.45"},    {600, "6"},          {14430, "144.3"},     {0, "0"},
-      {1050, "10.5"},       {999999, "9999.99"}, {1234567, "12345.7"},  // eight characters:
-                                                                        // rounded, never cut to
-                                                                        // 12345.6
-      {1234565, "12345.7"},                                             // half up
-      {1234564, "12345.6"}, {1234500, "12345"},  {9999999, "100000"},  {-12345, "-123.45"},
-      {-1234567, "-12346"},  // "-12345.7" is still eight
+      {46645, "466.45"},
+      {600, "6"},
+      {14430, "144.3"},
+      {0, "0"},
+      {1050, "10.5"},
+      {999999, "9999.99"},
+      // Eight characters are rounded to fit, halves up, never cut.
+      {1234567, "12345.7"},
+      {1234565, "12345.7"},
+      {1234564, "12345.6"},
+      {1234500, "12345"},
+      {9999999, "100000"},
+      // With a sign: "-12345.7" is still eight.
+      {-12345, "-123.45"},
+      {-1234567, "-12346"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ExportValueText(c.hundredths, 2, kExportValueWidth), c.text) << c.hundredths;
