@@ -7,6 +7,7 @@
 #include "frame/environment.h"
 #include "frame/globals.h"
 #include "frame/records.h"
+#include "maintenance/maintenance_globals.h"
 #include "platform/help.h"
 #include "platform/print_device.h"
 #include "platform/screen.h"
@@ -17,6 +18,7 @@ void InitModuleDrav() {
   InitFrameGlobals();
   InitForecastRouting();
   InitModelGlobals();
+  InitMaintenanceGlobals();
   ClearKeyedRecordBuffers();
 }
 

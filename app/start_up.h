@@ -9,7 +9,8 @@ namespace drav {
 
 // Start values of the shared globals: the warning lines, the report routing
 // and title, the print destination, the progress scratch, the action line
-// messages, the model's globals (trader advice); the four keyed record
+// messages, the model's globals (trader advice), the maintenance globals
+// (the baseline choice and index values); the four keyed record
 // buffers cleared (blanks and zeros). A subsystem whose globals need start
 // values adds its initialiser here.
 void InitModuleDrav();

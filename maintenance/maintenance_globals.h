@@ -5,6 +5,7 @@
 
 #include "frame/monthly_indicators.h"
 #include "platform/decimal.h"
+#include "platform/fixed_string.h"
 
 namespace drav {
 
@@ -15,5 +16,20 @@ namespace drav {
 // what-if form fills them with the newest real month. Nothing keeps them
 // from one form to the other.
 extern std::array<platform::Decimal<7, 2>, kIndicatorCount> LastRealData;
+
+// The series the baseline adjustment converts: "S" the S&P 500, "C" the CPI,
+// blank until the user chooses one. Kept for the whole run, so the last
+// choice stays selected.
+extern platform::FixedString<1> BaselineChoice;
+
+// One month's value on the old and on the new index; the conversion
+// multiplies the series by NewIndexValue / OldIndexValue. Kept for the whole
+// run, so the window shows the last values when it opens again.
+extern platform::Decimal<7, 2> OldIndexValue;
+extern platform::Decimal<7, 2> NewIndexValue;
+
+// Start values of the globals above (part of InitModuleDrav): zeros and a
+// blank choice.
+void InitMaintenanceGlobals();
 
 }  // namespace drav
