@@ -4,6 +4,8 @@
 #include "forecast/historical_picker.h"
 #include "forecast/model_globals.h"
 #include "forecast/trading_history.h"
+#include "maintenance/ascii_export.h"
+#include "maintenance/baseline_dialog.h"
 #include "maintenance/monthly_data_list.h"
 #include "platform/keys.h"
 #include "platform/screen.h"
@@ -15,12 +17,14 @@ namespace {
 void AddNewData() { RunAddNewData(BrowseMonthlyData); }
 void PastTradingHistory() { RunPastTradingHistory(TradingHistory); }
 
-// Items whose procedure is not built yet have no entry: rebase (-6), text
-// export (-8), what-if list (-14), the charts (-16 ... -22), the settings
+// Items whose procedure is not built yet have no entry:
+// what-if list (-14), the charts (-16 ... -22), the settings
 // forms and the sayings list (-26 ... -32) and the order form (-33).
 const MenuAction kMainMenuActions[] = {
     {-2, AddNewData},               // Add New Data
     {-4, BrowseMonthlyData},        // Edit Data
+    {-6, BaselineDialog},           // Adjust File to New Baseline
+    {-8, MakeAsciiFile},            // Make ASCII Data File
     {-10, RunCurrentForecast},      // Current Forecast
     {-12, BrowseHistoricalMonths},  // Historical Forecasts
     {-24, PastTradingHistory},      // 5. Past Trading History
