@@ -12,6 +12,7 @@
 #include "frame/globals.h"
 #include "maintenance/ascii_export.h"
 #include "monthly_fixture.h"
+#include "platform/help.h"
 #include "platform/keys.h"
 #include "platform/screen.h"
 #include "platform/virtual_screen.h"
@@ -125,11 +126,16 @@ TEST_F(AsciiExport, ThreeOfFifteenRecordsShowNineCells) {
   EXPECT_EQ(Lines().size(), 16u);
 }
 
-TEST_F(AsciiExport, ExitWritesNothing) {
+TEST_F(AsciiExport, HelpThenExitWritesNothing) {
   AddMonths(1, 3);
   WritePrevious();
-  screen_.key(kEscKey);
+  platform::set_help_file(DRAV_SOURCE_DIR "/data/DRAV.HLP");
+  bool help = false;
+  screen_.key(platform::kF1Key).then([&] { help = Showing("Writes the whole table of months"); });
+  screen_.key(kEscKey).key(kEscKey);
   MakeAsciiFile();
+  platform::set_help_file("");
+  EXPECT_TRUE(help);
   EXPECT_TRUE(screen_.script_done());
   EXPECT_EQ(drav_test::ReadAll("DATAFILE.DAT"), "previous\r\n");
 }

@@ -15,6 +15,7 @@
 #include "maintenance/change_base_index.h"
 #include "maintenance/maintenance_globals.h"
 #include "monthly_fixture.h"
+#include "platform/help.h"
 #include "platform/keys.h"
 #include "platform/screen.h"
 #include "platform/virtual_screen.h"
@@ -174,6 +175,24 @@ TEST_F(Baseline, TheDialogChoosesTheSeriesForTheIndexWindow) {
   BaselineDialog();
   EXPECT_TRUE(screen_.script_done());
   EXPECT_EQ(BaselineChoice.view(), "C");
+}
+
+TEST_F(Baseline, HelpShowsTheTopicsOfTheDialogAndTheIndexWindow) {
+  AddMonths(1, 3);
+  platform::set_help_file(DRAV_SOURCE_DIR "/data/DRAV.HLP");
+  bool dialog_help = false, index_help = false;
+  screen_.key(platform::kRightKey).key(alt_key('H')).then([&] {
+    dialog_help = Showing("Choose the series to convert");
+  });
+  screen_.key(kEscKey).key(alt_key('O')).key(alt_key('H')).then([&] {
+    index_help = Showing("The left of the window shows the eight newest months");
+  });
+  screen_.key(kEscKey).key(kEscKey).key(kEscKey);  // help, the index window, the dialog
+  BaselineDialog();
+  platform::set_help_file("");
+  EXPECT_TRUE(dialog_help);
+  EXPECT_TRUE(index_help);
+  EXPECT_TRUE(screen_.script_done());
 }
 
 TEST_F(Baseline, RowsShowTheNewestMonthsOldestAtTheTop) {
