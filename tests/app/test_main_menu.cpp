@@ -145,7 +145,7 @@ TEST_F(MainMenuTest, HighlightReturnsToTheItemJustUsed) {
   });
   screen.key(alt_key('K'));
   drav::MainMenu();
-  drav::DravData.close();
+  EXPECT_EQ(drav::DravData.close(), 0);
   EXPECT_TRUE(screen.script_done());
 }
 

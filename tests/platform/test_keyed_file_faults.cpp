@@ -25,7 +25,11 @@ class KeyedFileFaults : public testing::Test {
     ASSERT_EQ(file.open(), 0);
     for (std::int32_t n = 1; n <= 3; ++n) Add(n);
   }
-  void TearDown() override { file.close(); }
+  void TearDown() override {
+    if (file.is_open()) {
+      EXPECT_EQ(file.close(), 0);
+    }
+  }
 
   void Add(std::int32_t n) {
     fill_sample(record, n);
@@ -34,8 +38,7 @@ class KeyedFileFaults : public testing::Test {
   // The NUMBERs stored, in file order, read after reopening the file.
   std::vector<std::int32_t> StoredAfterReopen() {
     std::vector<std::int32_t> seen;
-    file.close();
-    if (file.open() != 0) return {-1};
+    if (file.close() != 0 || file.open() != 0) return {-1};
     if (file.set_file() != 0) return {-2};
     while (!file.eof() && file.next() == 0) seen.push_back(record.NUMBER);
     return seen;
@@ -79,7 +82,7 @@ TEST_F(KeyedFileFaults, FailedSyncAndOpenAreReported) {
   vfs.disarm();
   EXPECT_EQ(StoredAfterReopen(), (std::vector<std::int32_t>{1, 2, 3}));
 
-  file.close();
+  ASSERT_EQ(file.close(), 0);
   vfs.arm(VfsOperation::kOpen, 0, SQLITE_CANTOPEN);
   EXPECT_NE(file.open(), 0);
   EXPECT_FALSE(file.is_open());
