@@ -4,6 +4,8 @@
 #include "forecast/historical_picker.h"
 #include "forecast/model_globals.h"
 #include "forecast/trading_history.h"
+#include "maintenance/ascii_export.h"
+#include "maintenance/baseline_dialog.h"
 #include "maintenance/monthly_data_list.h"
 #include "maintenance/registration_form.h"
 #include "maintenance/sayings_list.h"
@@ -23,6 +25,8 @@ void PastTradingHistory() { RunPastTradingHistory(TradingHistory); }
 const MenuAction kMainMenuActions[] = {
     {-2, AddNewData},               // Add New Data
     {-4, BrowseMonthlyData},        // Edit Data
+    {-6, BaselineDialog},           // Adjust File to New Baseline
+    {-8, MakeAsciiFile},            // Make ASCII Data File
     {-10, RunCurrentForecast},      // Current Forecast
     {-12, BrowseHistoricalMonths},  // Historical Forecasts
     {-14, BrowseWhatIfData},        // What If Forecasts

@@ -21,6 +21,7 @@ void InitModuleDrav() {
   InitModelGlobals();
   ClearRegistrationOrder();
   InitChartGlobals();
+  InitMaintenanceGlobals();
   ClearKeyedRecordBuffers();
 }
 

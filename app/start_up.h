@@ -9,9 +9,11 @@ namespace drav {
 
 // Start values of the shared globals: the warning lines, the report routing
 // and title, the print destination, the progress scratch, the action line
-// messages, the model's globals (trader advice), the chart selection; the
-// four keyed record buffers cleared (blanks and zeros). A subsystem whose
-// globals need start values adds its initialiser here.
+// messages, the model's globals (trader advice), the chart selection, the
+// maintenance globals (the baseline choice and index values, the
+// registration order); the four keyed record buffers cleared (blanks and
+// zeros). A subsystem whose globals need start values adds its initialiser
+// here.
 void InitModuleDrav();
 
 // Re-creates WHATIF empty (the result is not tested: a failure shows when the

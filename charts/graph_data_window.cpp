@@ -37,7 +37,7 @@ void GraphDataProgress::SetMessage(std::string_view text) { ProgressMessage.assi
 
 void GraphDataProgress::SetBar(int cells) {
   ProgressLength = cells;
-  ProgressBar = ProgressBarText(cells, "█", "░");
+  ProgressBar = ProgressBarText(cells, kProgressFullBlock, kProgressLightShade);
 }
 
 void GraphDataProgress::SetCountedBar(long count, long total) {

@@ -9,6 +9,7 @@
 #include "frame/print_destination_warnings.h"
 #include "frame/printing_loop.h"
 #include "frame/records.h"
+#include "maintenance/button_press.h"
 #include "maintenance/data_printout_report.h"
 #include "maintenance/monthly_data_windows.h"
 #include "platform/calendar.h"
@@ -20,12 +21,6 @@
 namespace drav {
 
 namespace {
-
-// True when the last turn was ended by a button's hot key or a click.
-bool PressingButton() {
-  const platform::KeyCode key = platform::last_key_code();
-  return platform::alt_key_char(key) != 0 || key == platform::kMouseClickKey;
-}
 
 // Runs the selection window until Ok (true) or Cancel, Esc or an interrupt
 // (false).

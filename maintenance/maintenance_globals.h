@@ -6,6 +6,7 @@
 #include "frame/monthly_indicators.h"
 #include "maintenance/registration_order.h"
 #include "platform/decimal.h"
+#include "platform/fixed_string.h"
 
 namespace drav {
 
@@ -25,5 +26,20 @@ extern RegistrationCommentLines RegistrationComments;
 
 // Start values of the registration order (part of InitModuleDrav).
 void ClearRegistrationOrder();
+
+// The series the baseline adjustment converts: "S" the S&P 500, "C" the CPI,
+// blank until the user chooses one. Kept for the whole run, so the last
+// choice stays selected.
+extern platform::FixedString<1> BaselineChoice;
+
+// One month's value on the old and on the new index; the conversion
+// multiplies the series by NewIndexValue / OldIndexValue. Kept for the whole
+// run, so the window shows the last values when it opens again.
+extern platform::Decimal<7, 2> OldIndexValue;
+extern platform::Decimal<7, 2> NewIndexValue;
+
+// Start values of the globals above (part of InitModuleDrav): zeros and a
+// blank choice.
+void InitMaintenanceGlobals();
 
 }  // namespace drav

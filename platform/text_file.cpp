@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 namespace platform {
 namespace {
@@ -94,6 +95,26 @@ int TextFile::close() {
 int TextFile::remove() {
   if (fd_ >= 0) return fail(file_error::kAccessDenied);
   if (::unlink(file_name_.c_str()) != 0) return fail_os(errno);
+  return succeed();
+}
+
+int TextFile::rename(std::string new_name) {
+  if (fd_ >= 0) return fail(file_error::kAccessDenied);
+  const int fd = ::open(file_name_.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return fail_os(errno);
+  const int sync_error = ::fsync(fd) == 0 ? 0 : errno;
+  ::close(fd);
+  if (sync_error != 0) return fail_os(sync_error);
+  if (::rename(file_name_.c_str(), new_name.c_str()) != 0) return fail_os(errno);
+  // The rename itself is made durable with the folder; the file is complete
+  // under either name, so a failure here is not the caller's to handle.
+  std::filesystem::path folder = std::filesystem::path(new_name).parent_path();
+  if (folder.empty()) folder = ".";
+  if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  file_name_ = std::move(new_name);
   return succeed();
 }
 

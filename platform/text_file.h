@@ -19,6 +19,11 @@
 //                       the end of the file
 //   BYTES   bytes()     the file's size in bytes
 //   CLOSE   close()     REMOVE  remove()  deletes the closed file
+//   RENAME  rename(name) moves the closed file to `name`, replacing a file of
+//                       that name in one step: its data are flushed to disk
+//                       first, so a crash leaves either the old file or the
+//                       whole new one; the file's name becomes `name`; 5
+//                       while the file is open
 //   NAME    name()      the label while closed, the file name while open
 // Key operations, PREVIOUS, DELETE and RECORDS give 80. There is no
 // locking: text files belong to the one procedure that opens them.
@@ -65,6 +70,7 @@ class TextFile {
   std::int64_t bytes();
   [[nodiscard]] int close();
   [[nodiscard]] int remove();
+  [[nodiscard]] int rename(std::string new_name);
   std::string name() const;
 
   // Not offered by text files: each gives 80.

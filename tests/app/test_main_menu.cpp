@@ -17,6 +17,7 @@
 #include "platform/menu.h"
 #include "platform/screen.h"
 #include "platform/virtual_screen.h"
+#include "support/monthly_file.h"
 
 namespace {
 
@@ -109,8 +110,8 @@ TEST_F(MainMenuTest, EscOpensTheQuitMenuAndOnlyItsItemEnds) {
   MakeSetups(Settings{"N", "LPT1"});
   MakeSayings({});
   screen.key(kEscKey).then([&] { EXPECT_TRUE(Showing("OK to Quit?")); });
-  screen.key(kEscKey).key(alt_key('B')).then([&] {
-    // Still running after another item was chosen.
+  screen.key(kEscKey).key(alt_key('B')).key(kEscKey).then([&] {
+    // Still running after another item was chosen and left.
     EXPECT_TRUE(Showing("Welcome to the Tamsel"));
   });
   screen.key(alt_key('K'));
@@ -130,19 +131,21 @@ TEST_F(MainMenuTest, InterruptEndsTheMenuThroughQuit) {
 TEST_F(MainMenuTest, HighlightReturnsToTheItemJustUsed) {
   MakeSetups(Settings{"N", "LPT1"});
   MakeSayings({});
-  // "Adjust File to New Baseline" (not built yet) does nothing; the menu
-  // comes back on it.
-  screen.key(alt_key('B')).then([&] {
+  ASSERT_EQ(drav_test::CreateMonthlyFile(), 0);
+  // "Adjust File to New Baseline" and "Make ASCII Data File", each left at
+  // once with Esc; the menu comes back on the item just used.
+  screen.key(alt_key('B')).key(kEscKey).then([&] {
     ASSERT_TRUE(Showing("Adjust File to New Baseline"));
     EXPECT_NE(AttrOf("Adjust File to New Baseline"), AttrOf("Add New Data"));
   });
-  screen.key(alt_key('M')).then([&] {
+  screen.key(alt_key('M')).key(kEscKey).then([&] {
     ASSERT_TRUE(Showing("Make ASCII Data File"));
     EXPECT_NE(AttrOf("Make ASCII Data File"), AttrOf("Adjust File to New Baseline"));
     EXPECT_EQ(AttrOf("Adjust File to New Baseline"), AttrOf("Add New Data"));
   });
   screen.key(alt_key('K'));
   drav::MainMenu();
+  EXPECT_EQ(drav::DravData.close(), 0);
   EXPECT_TRUE(screen.script_done());
 }
 

@@ -3,7 +3,9 @@
 
 #include <string>
 
+#include "frame/globals.h"
 #include "frame/progress_bar.h"
+#include "platform/screen_cells.h"
 #include "platform/window.h"
 
 namespace drav {
@@ -27,6 +29,16 @@ TEST(ProgressBar, TextFillsFiftyCells) {
   EXPECT_EQ(ProgressBarText(3, "#"), "###" + std::string(47, ' '));
   EXPECT_EQ(ProgressBarText(70, "#"), std::string(50, '#'));
   EXPECT_EQ(ProgressBarText(-1, "#"), std::string(50, ' '));
+}
+
+TEST(ProgressBar, BlockCellsShowAsFiftyCells) {
+  for (std::string_view cell : {kProgressFullBlock, kProgressDarkShade}) {
+    const std::string bar = ProgressBarText(49, cell, ".");
+    const std::u32string shown = platform::decode_text(bar);
+    EXPECT_EQ(shown.size(), 50u);
+    EXPECT_EQ(shown.substr(0, 49), std::u32string(49, cell == kProgressFullBlock ? U'█' : U'▓'));
+    EXPECT_EQ(shown.back(), U'.');
+  }
 }
 
 }  // namespace

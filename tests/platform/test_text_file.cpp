@@ -106,6 +106,29 @@ TEST_F(TextFileTest, NextReadsLinesExpandsTabsAndEndsWith33) {
   EXPECT_EQ(file.bytes(), 40);
 }
 
+TEST_F(TextFileTest, RenameReplacesTheTargetOnlyWhenClosed) {
+  std::ofstream("OLD.TXT", std::ios::binary) << "old\r\n";
+  ASSERT_EQ(file.create(), 0);
+  ASSERT_EQ(file.open(), 0);
+  file.clear();
+  std::memcpy(line.text, "new", 3);
+  ASSERT_EQ(file.add(), 0);
+  EXPECT_EQ(file.rename("OLD.TXT"), 5);  // still open
+  EXPECT_EQ(drav_test::ReadAll("OLD.TXT"), "old\r\n");
+  ASSERT_EQ(file.close(), 0);
+
+  ASSERT_EQ(file.rename("OLD.TXT"), 0);
+  EXPECT_EQ(file.file_name(), "OLD.TXT");
+  EXPECT_FALSE(std::filesystem::exists("LINES.TXT"));
+  EXPECT_EQ(drav_test::ReadAll("OLD.TXT"), "new\r\n");
+
+  file.set_file_name("MISSING.TXT");
+  EXPECT_EQ(file.rename("OLD.TXT"), 2);
+  EXPECT_EQ(error_file(), "MISSING.TXT");
+  EXPECT_EQ(drav_test::ReadAll("OLD.TXT"), "new\r\n");
+  EXPECT_EQ(file.file_name(), "MISSING.TXT");
+}
+
 TEST_F(TextFileTest, UnsupportedAndClosedOperations) {
   ASSERT_EQ(file.create(), 0);
   ASSERT_EQ(file.open(), 0);

@@ -1,0 +1,64 @@
+// An SQLite VFS that fails chosen file operations, for tests of what the
+// keyed files do when the disk fails them. While a FaultyVfs lives it is
+// SQLite's default VFS, so every database opened from then on (the keyed
+// files open theirs through the default) goes through it; it forwards every
+// call to the VFS that was the default before, and counts the opens, writes
+// and syncs of every file (databases and their journals alike).
+//
+//   drav_test::FaultyVfs vfs;               // before the file is opened
+//   ASSERT_EQ(DravData.open(), 0);
+//   vfs.arm(drav_test::VfsOperation::kWrite, 3, SQLITE_FULL);
+//   ... the 4th write from now on and every later one fail ...
+//   vfs.disarm();
+//
+// Only one may live at a time. Files still open when it ends must be closed
+// before it (they use its methods).
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+struct sqlite3_vfs;
+
+namespace drav_test {
+
+enum class VfsOperation { kOpen, kWrite, kSync };
+
+class FaultyVfs {
+ public:
+  FaultyVfs();
+  ~FaultyVfs();
+  FaultyVfs(const FaultyVfs&) = delete;
+  FaultyVfs& operator=(const FaultyVfs&) = delete;
+
+  // From now on, `after` more operations of kind `op` succeed; every later
+  // one fails with `error` (an SQLite result code such as SQLITE_IOERR_WRITE,
+  // SQLITE_FULL, SQLITE_IOERR_FSYNC or SQLITE_CANTOPEN) until disarm().
+  // One kind is armed at a time; arming again replaces it.
+  void arm(VfsOperation op, int after, int error);
+  void disarm();
+
+  // Operations of kind `op` attempted since construction (or reset_counts),
+  // failed ones included, and how many were failed.
+  int count(VfsOperation op) const { return counts_[Index(op)]; }
+  int failures() const { return failures_; }
+  void reset_counts();
+
+  // Called by the VFS methods: counts one operation of kind `op`; true when
+  // it must fail, with the error in *error and errno set as a failing system
+  // call would leave it (ENOSPC for SQLITE_FULL, else EIO).
+  bool Fails(VfsOperation op, int* error);
+
+ private:
+  static std::size_t Index(VfsOperation op) { return static_cast<std::size_t>(op); }
+
+  sqlite3_vfs* vfs_;  // ours, registered
+  std::array<int, 3> counts_{};
+  int failures_ = 0;
+  bool armed_ = false;
+  VfsOperation armed_op_ = VfsOperation::kWrite;
+  int remaining_ = 0;  // operations of the armed kind still to succeed
+  int error_ = 0;
+};
+
+}  // namespace drav_test
