@@ -1,5 +1,6 @@
 #include "frame/file_guard.h"
 
+#include <array>
 #include <string>
 
 #include "frame/file_error_message.h"
@@ -9,11 +10,37 @@
 
 namespace drav {
 
+namespace fe = platform::file_error;
 using platform::error_code;
 using platform::error_text;
 
+namespace {
+
+// Shows the three lines, then ends the program with `exit_code`.
+[[noreturn]] void StopWithWarning(const std::array<std::string, 3>& lines, int exit_code) {
+  WarningLines.Set(lines[0], lines[1], lines[2]);
+  ShowWarning();
+  platform::halt_program(exit_code);
+}
+
+// The key rebuild failed with `code`: another program holds the file, the
+// file itself is damaged, or the rebuild could not be written.
+[[noreturn]] void StopAfterFailedRebuild(platform::KeyedFile& file, int code) {
+  const std::string& file_name = file.declaration().file_name;
+  if (code == fe::kExclusiveAccessRequired || code == fe::kOsErrorBase + 33) {
+    StopWithWarning({file.name() + " The file cannot be repaired",
+                     "while other stations are using it", "Press OK to return to DOS"},
+                    kExitKeyFileNotRepaired);
+  }
+  if (code == fe::kInvalidDataFile) {
+    StopWithWarning(DamagedFileLines(file_name, true, code, error_text()), kExitKeyFileNotRepaired);
+  }
+  StopWithWarning(RebuildFailedLines(file_name, code, error_text()), kExitKeyFileNotRepaired);
+}
+
+}  // namespace
+
 void OpenFileChecked(platform::KeyedFile& file) {
-  namespace fe = platform::file_error;
   file.open(platform::kModeDenyWrite);
   int code = error_code();
   if (code == fe::kNone || code == fe::kFileAlreadyOpen) return;
@@ -28,14 +55,14 @@ void OpenFileChecked(platform::KeyedFile& file) {
     WarningLines.Set(file.name() + " Key file is invalid", "", "Press OK to rebuild keyfile");
     ShowWarning();
     file.open(platform::kModeExclusive);
-    if (file.build() != fe::kNone) {
-      WarningLines.Set(file.name() + " The file cannot be repaired",
-                       "while other stations are using it", "Press OK to return to DOS");
-      ShowWarning();
-      platform::halt_program(kExitKeyFileNotRepaired);
-    }
+    if (const int built = file.build(); built != fe::kNone) StopAfterFailedRebuild(file, built);
     file.close();
     file.open(platform::kModeDenyWrite);
+  }
+  if (error_code() == fe::kInvalidDataFile) {
+    StopWithWarning(
+        DamagedFileLines(file.declaration().file_name, false, error_code(), error_text()),
+        kExitFileNotOpened);
   }
   if (ReportFileError(file.name() + " File could not be opened")) {
     platform::halt_program(kExitFileNotOpened);
