@@ -5,6 +5,8 @@
 
 #include "frame/file_error_message.h"
 #include "frame/globals.h"
+#include "frame/leftover_month.h"
+#include "frame/records.h"
 #include "platform/message_box.h"
 #include "platform/screen.h"
 
@@ -38,12 +40,26 @@ namespace {
   StopWithWarning(RebuildFailedLines(file_name, code, error_text()), kExitKeyFileNotRepaired);
 }
 
+// The file has just been opened for the run (it then stays open): DRAVDATA
+// loses the leftover of a new month that a killed run left behind, before
+// any procedure reads it. A failure there is a failed open.
+void FinishFirstOpen(platform::KeyedFile& file) {
+  if (&file != &DravData || RemoveLeftoverAtFirstOpen(DravData, Dra) == 0) return;
+  if (ReportFileError(file.name() + " File could not be opened")) {
+    platform::halt_program(kExitFileNotOpened);
+  }
+}
+
 }  // namespace
 
 void OpenFileChecked(platform::KeyedFile& file) {
   file.open(platform::kModeDenyWrite);
   int code = error_code();
-  if (code == fe::kNone || code == fe::kFileAlreadyOpen) return;
+  if (code == fe::kFileAlreadyOpen) return;
+  if (code == fe::kNone) {
+    FinishFirstOpen(file);
+    return;
+  }
   if (code == fe::kInvalidRecordDeclaration) {
     WarningLines.Set("Error accessing: " + file.name(),
                      "Code: " + std::to_string(code) + " " + error_text(),
@@ -67,6 +83,7 @@ void OpenFileChecked(platform::KeyedFile& file) {
   if (ReportFileError(file.name() + " File could not be opened")) {
     platform::halt_program(kExitFileNotOpened);
   }
+  FinishFirstOpen(file);
 }
 
 void ShowFileErrorBox(std::string_view cause, std::string_view file_name, int code,

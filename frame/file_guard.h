@@ -25,7 +25,9 @@ inline constexpr int kExitFileNotOpened = 1;
 // the program with exit 47 after a warning; a damaged file (error 36) stops
 // it with exit 1 after a warning that names the file and the damaged record
 // and asks for a copy; any other failure shows the file-error box and stops
-// the program with exit 1.
+// the program with exit 1. The first open of DRAVDATA in a run removes the
+// leftover of an interrupted new month (frame/leftover_month.h); a later
+// call finds the file open and changes nothing.
 void OpenFileChecked(platform::KeyedFile& file);
 
 // When the last file operation failed, shows its cause (may be empty), the

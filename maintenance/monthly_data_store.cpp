@@ -41,14 +41,6 @@ std::optional<int> FirstZeroMarketValue(const MonthlyRecord& month) {
   return std::nullopt;
 }
 
-bool IsLeftoverMonth(const MonthlyRecord& month) {
-  if (month.NUMBER == 0 || month.YEAR != 0 || !month.MON.empty()) return false;
-  for (const MonthlyIndicator& indicator : kMonthlyIndicators) {
-    if (indicator.field.scaled(month) != 0) return false;
-  }
-  return true;
-}
-
 PreviousMonths ReadPreviousMonths(platform::KeyedFile& file, MonthlyRecord& buffer) {
   const MonthlyRecord saved = buffer;
   const int32_t current = file.pointer_file();
@@ -61,24 +53,6 @@ PreviousMonths ReadPreviousMonths(platform::KeyedFile& file, MonthlyRecord& buff
   }
   RestoreCurrent(file, buffer, current, saved);
   return months;
-}
-
-int32_t RemoveLeftoverMonth(platform::KeyedFile& file, MonthlyRecord& buffer) {
-  const MonthlyRecord saved = buffer;
-  const int32_t current = file.pointer_file();
-  file.clear(platform::ClearTo::kHigh);
-  int32_t removed = 0;
-  if (file.set_key_at(kByNumber) == 0 && file.previous() == 0 && IsLeftoverMonth(buffer)) {
-    const int32_t newest = file.pointer_file();
-    if (file.delete_record() == 0) removed = newest;
-  }
-  if (current != 0 && current != removed) {
-    RestoreCurrent(file, buffer, current, saved);
-  } else {
-    (void)file.get_number(0);  // no current record
-    file.clear();
-  }
-  return removed;
 }
 
 int StoreMonthWithLag(platform::KeyedFile& file, MonthlyRecord& buffer,

@@ -111,36 +111,10 @@ TEST_F(MonthlyStore, AFailedWriteOfXMinusTwoStoresNeitherMonth) {
   EXPECT_EQ(Dra.CPI.scaled(), 5000 + 100 * 10);
 }
 
-TEST_F(MonthlyStore, OnlyAnInterruptedNewestMonthIsALeftover) {
-  AddMonths(1, 5);
-  ReadMonth(3);
-  const int32_t current = DravData.pointer_file();
-
-  // A stored month with a zero market value is no leftover.
-  ReadMonth(5);
-  Dra.SPPEM.clear();
-  ASSERT_EQ(DravData.put(), 0);
-  ReadMonth(3);
-  EXPECT_EQ(RemoveLeftoverMonth(DravData, Dra), 0);
-  EXPECT_EQ(DravData.records_file(), 5);
-
-  // A primed month left behind by an interrupted form is.
-  DravData.clear();
-  Dra.NUMBER = 6;
-  Dra.RNUMBER = -6;
-  ASSERT_EQ(DravData.add(), 0);
-  ReadMonth(3);
-  EXPECT_EQ(RemoveLeftoverMonth(DravData, Dra), 6);
-  EXPECT_EQ(DravData.records_file(), 5);
-  EXPECT_EQ(DravData.pointer_file(), current);
-  EXPECT_EQ(Dra.NUMBER, 3);
-}
-
-TEST(MonthlyValues, ZeroMarketValueAndLeftoverShape) {
+TEST(MonthlyValues, FirstZeroMarketValue) {
   MonthlyRecord month{};
   test::FillMonth(month, 7);
   EXPECT_FALSE(FirstZeroMarketValue(month).has_value());
-  EXPECT_FALSE(IsLeftoverMonth(month));
   month.CPI.clear();  // CPI and unemployment are no market values
   month.UNEMP.clear();
   EXPECT_FALSE(FirstZeroMarketValue(month).has_value());
@@ -148,14 +122,6 @@ TEST(MonthlyValues, ZeroMarketValueAndLeftoverShape) {
   EXPECT_EQ(FirstZeroMarketValue(month), 6);
   month.TBILL.clear();
   EXPECT_EQ(FirstZeroMarketValue(month), 2);
-
-  MonthlyRecord primed{};
-  primed.MON.clear();
-  primed.NUMBER = 313;
-  primed.RNUMBER = -313;
-  EXPECT_TRUE(IsLeftoverMonth(primed));
-  primed.YEAR = 1991;
-  EXPECT_FALSE(IsLeftoverMonth(primed));
 }
 
 }  // namespace
