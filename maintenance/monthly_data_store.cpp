@@ -10,15 +10,16 @@ namespace {
 constexpr platform::KeyIndex kByNumber = DraKNumber;
 
 // Reads the month `places` places before month `number` in key order into
-// the buffer; false when there is none.
-bool ReadMonthBefore(platform::KeyedFile& file, MonthlyRecord& buffer, int32_t number, int places) {
+// the buffer. 0 when read; kRecordNotAvailable when there is no such month;
+// else the code of the read that failed.
+int ReadMonthBefore(platform::KeyedFile& file, MonthlyRecord& buffer, int32_t number, int places) {
   file.clear();
   buffer.NUMBER = number - 1;  // unique numbers: the entry at or below it is one place before
-  if (file.set_key_at(kByNumber) != 0) return false;
+  if (const int code = file.set_key_at(kByNumber); code != 0) return code;
   for (int i = 0; i < places; ++i) {
-    if (file.previous() != 0) return false;
+    if (const int code = file.previous(); code != 0) return code;
   }
-  return true;
+  return 0;
 }
 
 // Makes record `record_number` current again and puts `saved` back into the
@@ -47,7 +48,7 @@ PreviousMonths ReadPreviousMonths(platform::KeyedFile& file, MonthlyRecord& buff
   PreviousMonths months;
   MonthlyRecord* slots[] = {&months.x1, &months.x2, &months.x3};
   for (int places = 1; places <= 3; ++places) {
-    if (!ReadMonthBefore(file, buffer, saved.NUMBER, places)) break;
+    if (ReadMonthBefore(file, buffer, saved.NUMBER, places) != 0) break;
     *slots[places - 1] = buffer;
     if (places == 2) months.has_x2 = true;
   }
@@ -68,10 +69,17 @@ int StoreMonthWithLag(platform::KeyedFile& file, MonthlyRecord& buffer,
     buffer.UNEMP = own_unemp;
     failure = file.put();
   }
-  if (failure == 0 && ReadMonthBefore(file, buffer, entered.NUMBER, 2)) {
-    buffer.CPI = lag_cpi;
-    buffer.UNEMP = lag_unemp;
-    failure = file.put();
+  if (failure == 0) {
+    // Without two months before X there is no X - 2 to write; any other
+    // failed read must not drop the values typed for it.
+    const int read = ReadMonthBefore(file, buffer, entered.NUMBER, 2);
+    if (read == 0) {
+      buffer.CPI = lag_cpi;
+      buffer.UNEMP = lag_unemp;
+      failure = file.put();
+    } else if (read != platform::file_error::kRecordNotAvailable) {
+      failure = read;
+    }
   }
   if (failure == 0) failure = file.commit();
   if (failure == 0) {

@@ -35,9 +35,9 @@ PreviousMonths ReadPreviousMonths(platform::KeyedFile& file, MonthlyRecord& buff
 // The completion's two writes, as one transaction: X from the buffer with
 // `own_cpi` and `own_unemp` in its CPI and UNEMP, and X - 2 (when X has two
 // months before it) with `lag_cpi` and `lag_unemp`. Both are stored or
-// neither. Returns 0, or the code of the write that failed (the file error
-// state then holds that code again); on failure X is current again and the
-// buffer holds what it held before.
+// neither. Returns 0, or the code of the write or of the read of X - 2 that
+// failed (the file error state then holds that code again); on failure X is
+// current again and the buffer holds what it held before.
 int StoreMonthWithLag(platform::KeyedFile& file, MonthlyRecord& buffer,
                       const decltype(MonthlyRecord::CPI)& own_cpi,
                       const decltype(MonthlyRecord::UNEMP)& own_unemp,

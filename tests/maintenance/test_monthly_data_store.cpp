@@ -4,6 +4,7 @@
 #include "maintenance/monthly_data_store.h"
 #include "monthly_fixture.h"
 #include "platform/file_errors.h"
+#include "support/damaged_file.h"
 
 namespace drav {
 namespace {
@@ -109,6 +110,24 @@ TEST_F(MonthlyStore, AFailedWriteOfXMinusTwoStoresNeitherMonth) {
   EXPECT_EQ(Dra.GOLD.scaled(), 20000 + 100 * 12);  // X was not stored either
   ReadMonth(10);
   EXPECT_EQ(Dra.CPI.scaled(), 5000 + 100 * 10);
+}
+
+TEST_F(MonthlyStore, AnUnreadableXMinusTwoStoresNeitherMonth) {
+  AddMonths(1, 12);
+  ReadMonth(12);
+  ASSERT_EQ(DravData.put(), 0);  // ends the read, so another connection can write
+  // Month 10 (X - 2 of month 12) becomes unreadable: its record is cut short.
+  ASSERT_TRUE(drav_test::RunSql("DRAVDATA.DAT",
+                                "UPDATE records SET data = substr(data, 1, 20) WHERE k0 = 10"));
+
+  Put(Dra.GOLD, 99900);
+  const int code = StoreMonthWithLag(DravData, Dra, Hundredths(0), Hundredths(0), Hundredths(12345),
+                                     Hundredths(678));
+  EXPECT_EQ(code, platform::file_error::kInvalidDataFile);
+  EXPECT_EQ(platform::error_code(), code);
+  EXPECT_EQ(Dra.GOLD.scaled(), 99900);  // the typed values stay on the form
+  ReadMonth(12);
+  EXPECT_EQ(Dra.GOLD.scaled(), 20000 + 100 * 12);  // X was not stored either
 }
 
 TEST(MonthlyValues, FirstZeroMarketValue) {
