@@ -209,11 +209,18 @@ TEST_F(DamagedFiles, RebuildHeldOffByAnotherProgramSaysSo) {
 TEST_F(DamagedFiles, TruncatedFileIsReportedDamagedWhereverItIsCut) {
   const std::string whole = drav_test::ReadAll("DRAVDATA.DAT");
   const auto size = static_cast<std::uintmax_t>(whole.size());
-  for (std::uintmax_t length :
-       {std::uintmax_t{1}, std::uintmax_t{15}, std::uintmax_t{16}, std::uintmax_t{99},
-        std::uintmax_t{100}, std::uintmax_t{4095}, std::uintmax_t{4096}, std::uintmax_t{4097},
-        3 * 4096 + std::uintmax_t{7}, 8 * 4096 + std::uintmax_t{2000}, size / 2, size - 4096,
-        size - 1}) {
+  const std::vector<std::int64_t> page_size =
+      drav_test::SqlIntegers("DRAVDATA.DAT", "PRAGMA page_size");
+  ASSERT_EQ(page_size.size(), 1u);
+  const auto page = static_cast<std::uintmax_t>(page_size[0]);
+  // Within the header, and around and inside every page.
+  std::vector<std::uintmax_t> lengths = {1, 15, 16, 99, 100};
+  for (std::uintmax_t start = page; start < size; start += page) {
+    for (std::uintmax_t length : {start - 1, start, start + 1, start + page / 2}) {
+      if (length < size) lengths.push_back(length);
+    }
+  }
+  for (const std::uintmax_t length : lengths) {
     SCOPED_TRACE(length);
     std::ofstream("DRAVDATA.DAT", std::ios::binary | std::ios::trunc)
         .write(whole.data(), static_cast<std::streamsize>(length));
