@@ -63,6 +63,7 @@ class DamagedFiles : public testing::Test {
   void TearDown() override {
     (void)DravData.close();  // the next test makes its own copy
     ClearKeyedRecordBuffers();
+    sqlite3_close(reader);
   }
 
   // In the death test's child: every screen the guard waits on goes to
@@ -77,6 +78,7 @@ class DamagedFiles : public testing::Test {
   drav_test::TempFolder folder{true};
   platform::VirtualScreen screen;
   platform::ScreenSession session{screen};
+  sqlite3* reader = nullptr;  // another program reading the file, when a test opens one
 };
 
 TEST_F(DamagedFiles, DamagedIndexIsRebuiltAfterAWarningAndKeepsEveryRecord) {
@@ -184,8 +186,7 @@ TEST_F(DamagedFiles, RebuildHeldOffByAnotherProgramSaysSo) {
   } const cases[] = {
       {"its lock", [] { ::flock(::open("DRAVDATA.DAT", O_RDONLY), LOCK_SH); }},
       {"a reader",
-       [] {
-         sqlite3* reader = nullptr;
+       [this] {
          sqlite3_open_v2("DRAVDATA.DAT", &reader, SQLITE_OPEN_READONLY, nullptr);
          sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM declaration", nullptr, nullptr, nullptr);
        }},
