@@ -4,6 +4,7 @@
 
 #include "app/main_menu_bar.h"
 #include "app/menu_actions.h"
+#include "forecast/forecast_procedure_preview.h"
 #include "frame/file_guard.h"
 #include "frame/globals.h"
 #include "frame/opening_windows.h"
@@ -41,6 +42,7 @@ void MainMenu() {
 
   OpenFileChecked(Sayings);
   OpenFileChecked(Setups);
+  RemoveLeftoverPreviewFiles();  // holding the files, this run has the folder to itself
 
   const bool settings_read = Setups.get_number(1) == platform::file_error::kNone;
   bool refused = false;

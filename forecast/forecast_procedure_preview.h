@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/record_declaration.h"
 
@@ -22,5 +23,15 @@ const platform::RecordDeclaration& PreviewFileDeclaration();
 // taken or the file cannot be created ("RPTnnnnn.$$$: " and the file error's
 // text).
 std::optional<std::string> CreatePreviewFile(std::string& error);
+
+// True for a name of exactly the preview files' shape: "RPT", five digits,
+// ".$$$".
+bool IsPreviewFileName(std::string_view name);
+
+// Removes the preview files that viewers of killed runs left in the current
+// directory (regular files of exactly that name shape; nothing else). Only
+// for the start, once it holds the data files: no other run can be using
+// the folder then.
+void RemoveLeftoverPreviewFiles();
 
 }  // namespace drav

@@ -33,4 +33,18 @@ std::string BuildFileErrorMessage(std::string_view cause, std::string_view file_
   return message;
 }
 
+std::array<std::string, 3> DamagedFileLines(std::string_view file_name, bool in_rebuild, int code,
+                                            std::string_view text) {
+  const std::string name(file_name);
+  return {name + (in_rebuild ? " is damaged and cannot be rebuilt" : " is damaged"),
+          "Code: " + std::to_string(code) + " " + std::string(text),
+          "Restore it from a copy. Press OK to quit."};
+}
+
+std::array<std::string, 3> RebuildFailedLines(std::string_view file_name, int code,
+                                              std::string_view text) {
+  return {std::string(file_name) + " could not be rebuilt",
+          "Code: " + std::to_string(code) + " " + std::string(text), "Press OK to return to DOS"};
+}
+
 }  // namespace drav

@@ -1,6 +1,9 @@
-// The text of the file-error box shown by ReportFileError.
+// The texts of the file failures: the file-error box shown by
+// ReportFileError, and the warnings that stop the program over a file that
+// cannot be used.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -14,5 +17,16 @@ inline constexpr std::size_t kFileErrorMessageLength = 180;
 // when the file name is not blank; cut to kFileErrorMessageLength.
 std::string BuildFileErrorMessage(std::string_view cause, std::string_view file_name, int code,
                                   std::string_view text);
+
+// The three warning lines of a stop over a damaged file, `file_name` its
+// DOS name: the file, the error (`code`, `text`), and what to do.
+// `in_rebuild`: the damage was found while its key files were rebuilt.
+std::array<std::string, 3> DamagedFileLines(std::string_view file_name, bool in_rebuild, int code,
+                                            std::string_view text);
+
+// The three warning lines when a key rebuild failed for a cause that is
+// neither damage nor another program holding the file (a full disk).
+std::array<std::string, 3> RebuildFailedLines(std::string_view file_name, int code,
+                                              std::string_view text);
 
 }  // namespace drav

@@ -1,21 +1,64 @@
 #include "frame/file_guard.h"
 
+#include <array>
 #include <string>
 
 #include "frame/file_error_message.h"
 #include "frame/globals.h"
+#include "frame/leftover_month.h"
+#include "frame/records.h"
 #include "platform/message_box.h"
 #include "platform/screen.h"
 
 namespace drav {
 
+namespace fe = platform::file_error;
 using platform::error_code;
 using platform::error_text;
 
+namespace {
+
+// Shows the three lines, then ends the program with `exit_code`.
+[[noreturn]] void StopWithWarning(const std::array<std::string, 3>& lines, int exit_code) {
+  WarningLines.Set(lines[0], lines[1], lines[2]);
+  ShowWarning();
+  platform::halt_program(exit_code);
+}
+
+// The key rebuild failed with `code`: another program holds the file, the
+// file itself is damaged, or the rebuild could not be written.
+[[noreturn]] void StopAfterFailedRebuild(platform::KeyedFile& file, int code) {
+  const std::string& file_name = file.declaration().file_name;
+  if (code == fe::kExclusiveAccessRequired || code == fe::kOsErrorBase + 33) {
+    StopWithWarning({file.name() + " The file cannot be repaired",
+                     "while other stations are using it", "Press OK to return to DOS"},
+                    kExitKeyFileNotRepaired);
+  }
+  if (code == fe::kInvalidDataFile) {
+    StopWithWarning(DamagedFileLines(file_name, true, code, error_text()), kExitKeyFileNotRepaired);
+  }
+  StopWithWarning(RebuildFailedLines(file_name, code, error_text()), kExitKeyFileNotRepaired);
+}
+
+// The file has just been opened for the run (it then stays open): DRAVDATA
+// loses the leftover of a new month that a killed run left behind, before
+// any procedure reads it. A failure there is a failed open.
+void FinishFirstOpen(platform::KeyedFile& file) {
+  if (&file != &DravData || RemoveLeftoverAtFirstOpen(DravData, Dra) == 0) return;
+  if (ReportFileError(file.name() + " File could not be opened")) {
+    platform::halt_program(kExitFileNotOpened);
+  }
+}
+
+}  // namespace
+
 void OpenFileChecked(platform::KeyedFile& file) {
-  namespace fe = platform::file_error;
   const int code = file.open(platform::kModeDenyWrite);
-  if (code == fe::kNone || code == fe::kFileAlreadyOpen) return;
+  if (code == fe::kFileAlreadyOpen) return;
+  if (code == fe::kNone) {
+    FinishFirstOpen(file);
+    return;
+  }
   if (code == fe::kInvalidRecordDeclaration) {
     WarningLines.Set("Error accessing: " + file.name(),
                      "Code: " + std::to_string(code) + " " + error_text(),
@@ -29,19 +72,20 @@ void OpenFileChecked(platform::KeyedFile& file) {
     // The damaged file stays closed (46 again); build() then opens it itself,
     // and gives 63 when another holds it.
     static_cast<void>(file.open(platform::kModeExclusive));
-    if (file.build() != fe::kNone) {
-      WarningLines.Set(file.name() + " The file cannot be repaired",
-                       "while other stations are using it", "Press OK to return to DOS");
-      ShowWarning();
-      platform::halt_program(kExitKeyFileNotRepaired);
-    }
+    if (const int built = file.build(); built != fe::kNone) StopAfterFailedRebuild(file, built);
     // Closed already unless the exclusive open succeeded; the reopen is tested below.
     static_cast<void>(file.close());
     static_cast<void>(file.open(platform::kModeDenyWrite));
   }
+  if (error_code() == fe::kInvalidDataFile) {
+    StopWithWarning(
+        DamagedFileLines(file.declaration().file_name, false, error_code(), error_text()),
+        kExitFileNotOpened);
+  }
   if (ReportFileError(file.name() + " File could not be opened")) {
     platform::halt_program(kExitFileNotOpened);
   }
+  FinishFirstOpen(file);
 }
 
 void ShowFileErrorBox(std::string_view cause, std::string_view file_name, int code,

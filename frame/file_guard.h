@@ -19,10 +19,15 @@ inline constexpr int kExitFileNotOpened = 1;
 
 // Opens `file` read/write (others denied write); returns only when it is
 // open. A file already open counts as opened. Damaged key files are rebuilt
-// after a warning (exit 46 when that fails); a file whose stored layout
-// differs from its declaration stops the program with exit 47 after a
-// warning; any other failure shows the file-error box and stops the program
-// with exit 1.
+// after a warning (exit 46 when that fails: the warning says whether another
+// program holds the file or the file itself is damaged, which is then left
+// as it was); a file whose stored layout differs from its declaration stops
+// the program with exit 47 after a warning; a damaged file (error 36) stops
+// it with exit 1 after a warning that names the file and the damaged record
+// and asks for a copy; any other failure shows the file-error box and stops
+// the program with exit 1. The first open of DRAVDATA in a run removes the
+// leftover of an interrupted new month (frame/leftover_month.h); a later
+// call finds the file open and changes nothing.
 void OpenFileChecked(platform::KeyedFile& file);
 
 // When the last file operation failed, shows its cause (may be empty), the

@@ -124,8 +124,7 @@ void RecordForm::Complete() {
   const int code = WriteRecord();
   if (code == fe::kNone) {
     Leave();
-  } else if (code == fe::kDuplicateKey) {
-    ReportDuplicateKeys();
+  } else if (code == fe::kDuplicateKey && ReportDuplicateKeys()) {
     window().select(1);
     window().display();
   } else {
@@ -138,13 +137,16 @@ int RecordForm::WriteRecord() {
   return file().put();
 }
 
-void RecordForm::ReportDuplicateKeys() {
+bool RecordForm::ReportDuplicateKeys() {
+  bool reported = false;
   for (const RecordFormSetup::KeyName& key : setup_.duplicate_keys) {
     if (!file().duplicate(key.key)) continue;
     WarningLines.Set("This record creates a duplicate key entry",
                      "The unique key field(s) are listed below: ", "[ " + key.name + " ]");
     ShowWarning();
+    reported = true;
   }
+  return reported;
 }
 
 void RecordForm::ReportSaveFailure(int code) {

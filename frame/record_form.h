@@ -8,7 +8,8 @@
 // record is in the file, numbered and zero, for as long as the form is open:
 // Ok keeps it (written with PUT) and Cancel deletes it. Completion writes the
 // record; a duplicate key names the key in a warning and returns to the
-// first field; any other failure leaves only Cancel usable.
+// first field; any other failure, a duplicate that none of the form's keys
+// explains included, leaves only Cancel usable.
 //
 // A form is a subclass that declares its window with its own variables and
 // gives its settings; it overrides the hooks it needs and Run() does the
@@ -116,7 +117,8 @@ class RecordForm {
  private:
   bool PrimeNewRecord();
   void Complete();
-  void ReportDuplicateKeys();
+  // Warns of each key the buffer would duplicate; false when there is none.
+  bool ReportDuplicateKeys();
   void ReportSaveFailure(int code);
 
   RecordFormSetup setup_;

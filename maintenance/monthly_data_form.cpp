@@ -4,6 +4,7 @@
 
 #include "frame/file_guard.h"
 #include "frame/globals.h"
+#include "frame/leftover_month.h"
 #include "frame/month_numbering.h"
 #include "frame/monthly_indicators.h"
 #include "frame/record_form.h"

@@ -10,15 +10,16 @@ namespace {
 constexpr platform::KeyIndex kByNumber = DraKNumber;
 
 // Reads the month `places` places before month `number` in key order into
-// the buffer; false when there is none.
-bool ReadMonthBefore(platform::KeyedFile& file, MonthlyRecord& buffer, int32_t number, int places) {
+// the buffer. 0 when read; kRecordNotAvailable when there is no such month;
+// else the code of the read that failed.
+int ReadMonthBefore(platform::KeyedFile& file, MonthlyRecord& buffer, int32_t number, int places) {
   file.clear();
   buffer.NUMBER = number - 1;  // unique numbers: the entry at or below it is one place before
-  if (file.set_key_at(kByNumber) != 0) return false;
+  if (const int code = file.set_key_at(kByNumber); code != 0) return code;
   for (int i = 0; i < places; ++i) {
-    if (file.previous() != 0) return false;
+    if (const int code = file.previous(); code != 0) return code;
   }
-  return true;
+  return 0;
 }
 
 // Makes record `record_number` current again and puts `saved` back into the
@@ -43,44 +44,18 @@ std::optional<int> FirstZeroMarketValue(const MonthlyRecord& month) {
   return std::nullopt;
 }
 
-bool IsLeftoverMonth(const MonthlyRecord& month) {
-  if (month.NUMBER == 0 || month.YEAR != 0 || !month.MON.empty()) return false;
-  for (const MonthlyIndicator& indicator : kMonthlyIndicators) {
-    if (indicator.field.scaled(month) != 0) return false;
-  }
-  return true;
-}
-
 PreviousMonths ReadPreviousMonths(platform::KeyedFile& file, MonthlyRecord& buffer) {
   const MonthlyRecord saved = buffer;
   const int32_t current = file.pointer_file();
   PreviousMonths months;
   MonthlyRecord* slots[] = {&months.x1, &months.x2, &months.x3};
   for (int places = 1; places <= 3; ++places) {
-    if (!ReadMonthBefore(file, buffer, saved.NUMBER, places)) break;
+    if (ReadMonthBefore(file, buffer, saved.NUMBER, places) != 0) break;
     *slots[places - 1] = buffer;
     if (places == 2) months.has_x2 = true;
   }
   RestoreCurrent(file, buffer, current, saved);
   return months;
-}
-
-int32_t RemoveLeftoverMonth(platform::KeyedFile& file, MonthlyRecord& buffer) {
-  const MonthlyRecord saved = buffer;
-  const int32_t current = file.pointer_file();
-  file.clear(platform::ClearTo::kHigh);
-  int32_t removed = 0;
-  if (file.set_key_at(kByNumber) == 0 && file.previous() == 0 && IsLeftoverMonth(buffer)) {
-    const int32_t newest = file.pointer_file();
-    if (file.delete_record() == 0) removed = newest;
-  }
-  if (current != 0 && current != removed) {
-    RestoreCurrent(file, buffer, current, saved);
-  } else {
-    static_cast<void>(file.get_number(0));  // leaves no current record: 35 by design
-    file.clear();
-  }
-  return removed;
 }
 
 int StoreMonthWithLag(platform::KeyedFile& file, MonthlyRecord& buffer,
@@ -96,10 +71,17 @@ int StoreMonthWithLag(platform::KeyedFile& file, MonthlyRecord& buffer,
     buffer.UNEMP = own_unemp;
     failure = file.put();
   }
-  if (failure == 0 && ReadMonthBefore(file, buffer, entered.NUMBER, 2)) {
-    buffer.CPI = lag_cpi;
-    buffer.UNEMP = lag_unemp;
-    failure = file.put();
+  if (failure == 0) {
+    // Without two months before X there is no X - 2 to write; any other
+    // failed read must not drop the values typed for it.
+    const int read = ReadMonthBefore(file, buffer, entered.NUMBER, 2);
+    if (read == 0) {
+      buffer.CPI = lag_cpi;
+      buffer.UNEMP = lag_unemp;
+      failure = file.put();
+    } else if (read != platform::file_error::kRecordNotAvailable) {
+      failure = read;
+    }
   }
   if (failure == 0) failure = file.commit();
   if (failure == 0) {

@@ -20,10 +20,6 @@ namespace drav {
 // dividend %, P/E, gold; see frame/monthly_indicators.h).
 std::optional<int> FirstZeroMarketValue(const MonthlyRecord& month);
 
-// What an interrupted new month looks like: numbered, but year 0, a blank
-// name and all nine values 0 (a stored month always has its year and name).
-bool IsLeftoverMonth(const MonthlyRecord& month);
-
 // Months one, two and three places before X (a missing one is all zeros).
 struct PreviousMonths {
   MonthlyRecord x1{};
@@ -36,17 +32,12 @@ struct PreviousMonths {
 // count as missing months; they are not reported.
 PreviousMonths ReadPreviousMonths(platform::KeyedFile& file, MonthlyRecord& buffer);
 
-// Removes the newest month by key when it is the leftover of an interrupted
-// new month. Returns the record number removed (0 when none). The current
-// record stays current unless it was the one removed (then none is).
-int32_t RemoveLeftoverMonth(platform::KeyedFile& file, MonthlyRecord& buffer);
-
 // The completion's two writes, as one transaction: X from the buffer with
 // `own_cpi` and `own_unemp` in its CPI and UNEMP, and X - 2 (when X has two
 // months before it) with `lag_cpi` and `lag_unemp`. Both are stored or
-// neither. Returns 0, or the code of the write that failed (the file error
-// state then holds that code again); on failure X is current again and the
-// buffer holds what it held before.
+// neither. Returns 0, or the code of the write or of the read of X - 2 that
+// failed (the file error state then holds that code again); on failure X is
+// current again and the buffer holds what it held before.
 int StoreMonthWithLag(platform::KeyedFile& file, MonthlyRecord& buffer,
                       const decltype(MonthlyRecord::CPI)& own_cpi,
                       const decltype(MonthlyRecord::UNEMP)& own_unemp,

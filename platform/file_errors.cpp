@@ -98,6 +98,11 @@ void set_file_error(int code, std::string_view file_name) {
   s.file = code == 0 ? std::string() : std::string(file_name);
 }
 
+void set_record_file_error(int code, std::string_view file_name, std::int64_t record_number) {
+  set_file_error(code, file_name);
+  state().text += " (record " + std::to_string(record_number) + ")";
+}
+
 void set_os_file_error(int errno_value, std::string_view file_name) {
   if (errno_value == ENOENT) {
     set_file_error(file_error::kFileNotFound, file_name);

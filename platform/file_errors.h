@@ -18,6 +18,7 @@
 // dos_error_from_errno), whose text is the DOS text of d.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -65,6 +66,10 @@ int dos_error_from_errno(int errno_value);
 
 // Called by the drivers: records the outcome of one operation on `file_name`.
 void set_file_error(int code, std::string_view file_name);
+
+// Called by the drivers for a damaged record: `code` on `file_name`, with
+// the record number after the code's text ("Invalid Data File (record 498)").
+void set_record_file_error(int code, std::string_view file_name, std::int64_t record_number);
 
 // Called by the drivers for an operating-system failure: ENOENT gives 2, any
 // other errno 300 + dos_error_from_errno(errno_value).

@@ -73,9 +73,20 @@ int KeyedFile::fail(int code) {
   return code;
 }
 
+int KeyedFile::fail_record(int code, std::int64_t record_number) {
+  set_record_file_error(code, declaration_.file_name, record_number);
+  return code;
+}
+
 int KeyedFile::fail_sqlite(int rc) {
   switch (rc & 0xFF) {
-    case SQLITE_CONSTRAINT: return fail(file_error::kDuplicateKey);
+    case SQLITE_CONSTRAINT:
+      // Only the unique indexes and the record number are ours; any other
+      // constraint (a trigger, a check) was put into the file by someone else.
+      return fail(rc == SQLITE_CONSTRAINT_UNIQUE || rc == SQLITE_CONSTRAINT_PRIMARYKEY ||
+                          rc == SQLITE_CONSTRAINT_ROWID
+                      ? file_error::kDuplicateKey
+                      : file_error::kInvalidDataFile);
     case SQLITE_NOMEM: return fail(file_error::kInsufficientMemory);
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
@@ -98,10 +109,53 @@ int KeyedFile::fail_sqlite(int rc) {
 }
 
 std::optional<std::int64_t> KeyedFile::buffer_key(KeyIndex key) const {
+  return record_key(key, buffer_);
+}
+
+std::optional<std::int64_t> KeyedFile::record_key(KeyIndex key,
+                                                  std::span<const std::byte> record) const {
   const KeyDeclaration& k = declaration_.keys.at(key);
-  std::int64_t v = integer_field_value(declaration_, k.field, buffer_);
+  std::int64_t v = integer_field_value(declaration_, k.field, record);
   if (k.optional && v == 0) return std::nullopt;
   return v;
+}
+
+std::string KeyedFile::record_scan_sql() const {
+  std::string sql = "SELECT rowid, data";
+  for (KeyIndex k = 0; k < declaration_.keys.size(); ++k) sql += ", " + ks::key_column(k);
+  return sql + " FROM records NOT INDEXED ORDER BY rowid";
+}
+
+bool KeyedFile::row_is_sound(sqlite3_stmt* scan) const {
+  const void* data = sqlite3_column_blob(scan, 1);
+  if (data == nullptr || sqlite3_column_bytes(scan, 1) != int(declaration_.record_size))
+    return false;
+  std::span<const std::byte> record(static_cast<const std::byte*>(data), declaration_.record_size);
+  if (!decimals_are_valid(declaration_, record)) return false;
+  for (KeyIndex k = 0; k < declaration_.keys.size(); ++k) {
+    const int column = 2 + int(k);
+    std::optional<std::int64_t> stored;
+    if (sqlite3_column_type(scan, column) != SQLITE_NULL)
+      stored = sqlite3_column_int64(scan, column);
+    if (stored != record_key(k, record)) return false;
+  }
+  return true;
+}
+
+// Scans every record; 36 with the number of the first that is not sound.
+int KeyedFile::check_records() {
+  sqlite3_stmt* scan = statement(record_scan_sql());
+  if (scan == nullptr) return fail(file_error::kInvalidDataFile);
+  int rc;
+  while ((rc = sqlite3_step(scan)) == SQLITE_ROW) {
+    if (!row_is_sound(scan)) {
+      const std::int64_t number = sqlite3_column_int64(scan, 0);
+      sqlite3_reset(scan);
+      return fail_record(file_error::kInvalidDataFile, number);
+    }
+  }
+  sqlite3_reset(scan);
+  return rc == SQLITE_DONE ? 0 : fail_sqlite(rc);
 }
 
 void KeyedFile::bind_keys(sqlite3_stmt* st, int first) {
@@ -130,8 +184,9 @@ int KeyedFile::read_current(sqlite3_stmt* st, int key_column) {
   const void* data = sqlite3_column_blob(st, 1);
   int size = sqlite3_column_bytes(st, 1);
   if (size != int(declaration_.record_size) || data == nullptr) {
+    const std::int64_t number = sqlite3_column_int64(st, 0);
     sqlite3_reset(st);
-    return fail(file_error::kInvalidDataFile);
+    return fail_record(file_error::kInvalidDataFile, number);
   }
   std::memcpy(buffer_.data(), data, declaration_.record_size);
   current_ = sqlite3_column_int64(st, 0);
@@ -172,12 +227,14 @@ int KeyedFile::open_locked(int fd, int mode, bool check_keys) {
     return fail(file_error::kInvalidDataFile);
   }
   const unsigned char* stored = sqlite3_column_text(st, 0);
-  bool same =
-      stored != nullptr && declaration_text(declaration_) == reinterpret_cast<const char*>(stored);
+  const std::string text = stored != nullptr ? std::string(reinterpret_cast<const char*>(stored),
+                                                           std::size_t(sqlite3_column_bytes(st, 0)))
+                                             : std::string();
   sqlite3_reset(st);
-  if (!same) {
+  if (text != declaration_text(declaration_)) {
     close_database();
-    return fail(file_error::kInvalidRecordDeclaration);
+    return fail(is_declaration_text(text) ? file_error::kInvalidRecordDeclaration
+                                          : file_error::kInvalidDataFile);
   }
 
   if (check_keys) {
@@ -200,6 +257,10 @@ int KeyedFile::open_locked(int fd, int mode, bool check_keys) {
     if (!sound) {
       close_database();
       return fail(file_error::kKeyFileMustBeRebuilt);
+    }
+    if (int code = check_records(); code != 0) {
+      close_database();
+      return code;
     }
   }
   return succeed();

@@ -30,8 +30,9 @@
 // record is stored as its exact bytes, with each key's value in an indexed
 // column (a unique index for a unique key, NULL and left out of the index
 // for the zero value of an optional key). The database also holds the
-// declaration text (declaration_text); OPEN compares it: a difference gives
-// 47, a file that is no such database gives 36. The rollback journal runs
+// declaration text (declaration_text); OPEN compares it: a readable text
+// that differs gives 47; a file that is no such database, or whose text
+// cannot be read (is_declaration_text), gives 36. The rollback journal runs
 // with full sync (synchronous=EXTRA): every ADD, PUT, DELETE and EMPTY
 // outside an explicit transaction is committed durably when it returns, and
 // a commit() makes the whole transaction durable at once; a killed writer or
@@ -41,8 +42,15 @@
 // Damaged keys: OPEN runs SQLite's integrity check; a missing key index or
 // any fault found gives 46 and leaves the file closed. BUILD rebuilds the
 // file: it copies every record into a fresh database, recomputing the key
-// columns from the record bytes, and replaces the file with it; a data part
-// that cannot be read gives 36 and leaves the file as it was.
+// columns from the record bytes, and replaces the file with it.
+//
+// Damaged records: a sound record has its declared length, only digits 0-9
+// in the digit nibbles of every Decimal, and beside it the values of the
+// fields its keys index. OPEN (once the keys are sound) and BUILD check
+// every record; one that fails gives 36 with its record number in the error
+// text ("Invalid Data File (record 498)"), and the file is left closed and
+// unchanged: a rebuild from it would turn the damage into wrong data. A data
+// part that cannot be read gives 36 as well.
 //
 // Sharing. OPEN takes an exclusive flock(2) on the database file, so a
 // second open of the file by this or another instance of the program fails
@@ -183,6 +191,14 @@ class KeyedFile {
   [[nodiscard]] int step_sequence(bool forward);
   void bind_keys(sqlite3_stmt* st, int first_parameter);
   std::optional<std::int64_t> buffer_key(KeyIndex key) const;
+  // The value `record` enters in `key` (nullopt: not in the key).
+  std::optional<std::int64_t> record_key(KeyIndex key, std::span<const std::byte> record) const;
+  // Every record in file order: rowid, data, then each key's column.
+  std::string record_scan_sql() const;
+  // The scanned row is a sound record (see Damaged records above).
+  bool row_is_sound(sqlite3_stmt* scan) const;
+  int check_records();
+  int fail_record(int code, std::int64_t record_number);
   std::optional<std::int64_t> stored_key(KeyIndex key);
   [[nodiscard]] int rebuild();
   [[nodiscard]] int exec(const char* sql);

@@ -82,17 +82,21 @@ int KeyedFile::rebuild() {
   };
 
   std::vector<std::byte> saved(buffer_.begin(), buffer_.end());
-  sqlite3_stmt* rows =
-      code == 0 ? statement("SELECT rowid, data FROM records NOT INDEXED ORDER BY rowid") : nullptr;
+  sqlite3_stmt* rows = code == 0 ? statement(record_scan_sql()) : nullptr;
+  if (code == 0 && rows == nullptr) code = fail(file_error::kInvalidDataFile);
   while (code == 0) {
     rc = sqlite3_step(rows);
     if (rc == SQLITE_DONE) break;
-    if (rc != SQLITE_ROW || sqlite3_column_bytes(rows, 1) != int(declaration_.record_size)) {
-      code = fail(file_error::kInvalidDataFile);
+    if (rc != SQLITE_ROW) {
+      code = fail_sqlite(rc);
+      break;
+    }
+    std::int64_t number = sqlite3_column_int64(rows, 0);
+    if (!row_is_sound(rows)) {
+      code = fail_record(file_error::kInvalidDataFile, number);
       break;
     }
     std::memcpy(buffer_.data(), sqlite3_column_blob(rows, 1), declaration_.record_size);
-    std::int64_t number = sqlite3_column_int64(rows, 0);
     note_gaps_below(number);
     last = number;
     sqlite3_bind_int64(put_row, 1, number);

@@ -1,6 +1,7 @@
 #include "platform/record_declaration.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <limits>
 
@@ -39,6 +40,74 @@ bool same_text(std::string_view a, std::string_view b) {
     auto upper = [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; };
     if (upper(a[i]) != upper(b[i])) return false;
   }
+  return true;
+}
+
+constexpr FieldType kFieldTypes[] = {FieldType::kLong,   FieldType::kShort,   FieldType::kByte,
+                                     FieldType::kString, FieldType::kDecimal, FieldType::kReal};
+
+std::vector<std::string_view> split(std::string_view text, char separator) {
+  std::vector<std::string_view> parts;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = text.find(separator, start);
+    parts.push_back(text.substr(start, end == std::string_view::npos ? end : end - start));
+    if (end == std::string_view::npos) return parts;
+    start = end + 1;
+  }
+}
+
+template <class Number>
+std::optional<Number> parse_number(std::string_view text) {
+  Number value{};
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  return value;
+}
+
+// Splits "PREFIX:NAME" and checks the prefix against the one seen first.
+std::optional<std::string_view> bare_name(std::string_view full_name, std::string& prefix,
+                                          bool& prefix_seen) {
+  const std::size_t colon = full_name.find(':');
+  if (colon == std::string_view::npos) return std::nullopt;
+  const std::string_view own = full_name.substr(0, colon);
+  if (!prefix_seen) {
+    prefix = own;
+    prefix_seen = true;
+  } else if (own != prefix) {
+    return std::nullopt;
+  }
+  return full_name.substr(colon + 1);
+}
+
+// A field line's words after "field": name, type, offset, size, places.
+bool add_field(RecordDeclaration& d, const std::vector<std::string_view>& words,
+               bool& prefix_seen) {
+  if (words.size() != 6) return false;
+  const auto name = bare_name(words[1], d.prefix, prefix_seen);
+  const auto offset = parse_number<std::size_t>(words[3]);
+  const auto size = parse_number<std::size_t>(words[4]);
+  const auto places = parse_number<int>(words[5]);
+  const auto* type = std::find_if(std::begin(kFieldTypes), std::end(kFieldTypes),
+                                  [&](FieldType t) { return words[2] == type_name(t); });
+  if (!name || !offset || !size || !places || type == std::end(kFieldTypes)) return false;
+  d.fields.push_back({std::string(*name), *type, *offset, *size, *places});
+  return true;
+}
+
+// A key line's words after "key": name, field, then "unique" and "optional"
+// when set.
+bool add_key(RecordDeclaration& d, const std::vector<std::string_view>& words, bool& prefix_seen) {
+  if (words.size() < 3 || words.size() > 5) return false;
+  const auto name = bare_name(words[1], d.prefix, prefix_seen);
+  const auto field = find_field(d, words[2]);
+  if (!name || !field) return false;
+  KeyDeclaration key{std::string(*name), *field, false, false};
+  for (std::size_t i = 3; i < words.size(); ++i) {
+    if (words[i] == "unique") key.unique = true;
+    else if (words[i] == "optional") key.optional = true;
+    else return false;
+  }
+  d.keys.push_back(key);
   return true;
 }
 
@@ -85,6 +154,41 @@ std::string declaration_text(const RecordDeclaration& d) {
             (k.unique ? " unique" : "") + (k.optional ? " optional" : "") + "\n";
   }
   return text;
+}
+
+bool is_declaration_text(std::string_view text) {
+  if (text.empty() || text.back() != '\n') return false;
+  const std::vector<std::string_view> lines = split(text.substr(0, text.size() - 1), '\n');
+  const std::vector<std::string_view> head = split(lines[0], ' ');
+  if (head.size() != 2) return false;
+  RecordDeclaration d;
+  d.label = head[0];
+  d.file_name = d.label;  // not stored; any name will do
+  const auto record_size = parse_number<std::size_t>(head[1]);
+  if (!record_size) return false;
+  d.record_size = *record_size;
+  bool prefix_seen = false;
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    std::vector<std::string_view> words = split(lines[i], ' ');
+    const bool added = words[0] == "field" ? add_field(d, words, prefix_seen)
+                       : words[0] == "key" ? add_key(d, words, prefix_seen)
+                                           : false;
+    if (!added) return false;
+  }
+  // Only the exact text this declaration stores is readable.
+  return declaration_fault(d).empty() && declaration_text(d) == text;
+}
+
+bool decimals_are_valid(const RecordDeclaration& d, std::span<const std::byte> record) {
+  for (const FieldDeclaration& f : d.fields) {
+    if (f.type != FieldType::kDecimal) continue;
+    for (std::size_t i = 0; i < f.size; ++i) {
+      const auto byte = std::to_integer<unsigned>(record[f.offset + i]);
+      // The high nibble of the first byte is the sign.
+      if ((i > 0 && (byte >> 4) > 9) || (byte & 0x0F) > 9) return false;
+    }
+  }
+  return true;
 }
 
 std::string field_full_name(const RecordDeclaration& d, std::size_t field) {

@@ -71,6 +71,14 @@ std::string declaration_fault(const RecordDeclaration& declaration);
 // order. Two files have the same record layout exactly when these agree.
 std::string declaration_text(const RecordDeclaration& declaration);
 
+// True when `text` is the stored form of a sound declaration (of any
+// layout): a stored text that is not is damaged, one that is differs.
+bool is_declaration_text(std::string_view text);
+
+// True when every Decimal field of `record` holds only digits 0-9 in its
+// digit nibbles (any sign nibble).
+bool decimals_are_valid(const RecordDeclaration& declaration, std::span<const std::byte> record);
+
 // "PREFIX:NAME" of a field or key.
 std::string field_full_name(const RecordDeclaration& declaration, std::size_t field);
 std::string key_full_name(const RecordDeclaration& declaration, KeyIndex key);

@@ -2,6 +2,8 @@
 // virtual screen with fixture SETUPS and SAYINGS files.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -151,6 +153,7 @@ TEST_F(MainMenuTest, HighlightReturnsToTheItemJustUsed) {
 
 TEST_F(MainMenuTest, MissingSetupsStopsBeforeAnyWindowWithExitOne) {
   MakeSayings({{1, "Saying"}});
+  std::ofstream("RPT00001.$$$");  // another run may still be viewing it
   EXPECT_EXIT(
       {
         screen.then([&] { std::fprintf(stderr, "%s\n", screen.snapshot().c_str()); })
@@ -159,6 +162,31 @@ TEST_F(MainMenuTest, MissingSetupsStopsBeforeAnyWindowWithExitOne) {
       },
       testing::ExitedWithCode(1),
       "Cause: SETUPS File could not be opened.*\n(.*\n)*.*Error: 2 - File Not Found");
+  EXPECT_TRUE(std::filesystem::exists("RPT00001.$$$"));
+}
+
+TEST_F(MainMenuTest, StartRemovesThePreviewFilesOfKilledRunsAndNothingElse) {
+  namespace fs = std::filesystem;
+  MakeSetups(Settings{"N", "FILE"});
+  MakeSayings({});
+  const std::vector<std::string> previews = {"RPT00001.$$$", "RPT04711.$$$", "RPT99999.$$$"};
+  const std::vector<std::string> others = {"RPT0001.$$$",   "RPT000001.$$$", "rpt00002.$$$",
+                                           "RPT0000A.$$$",  "RPT00002.$$",   "RPT00002.$$$.txt",
+                                           "XRPT00002.$$$", "DATAFILE.TXT"};
+  for (const std::string& name : previews) std::ofstream(name) << "report";
+  for (const std::string& name : others) std::ofstream(name) << "kept";
+  fs::create_directory("RPT00003.$$$");
+  fs::create_symlink("DATAFILE.TXT", "RPT00004.$$$");
+
+  screen.then([&] {
+    for (const std::string& name : previews) EXPECT_FALSE(fs::exists(name)) << name;
+  });
+  Quit();
+  drav::MainMenu();
+
+  for (const std::string& name : others) EXPECT_TRUE(fs::exists(name)) << name;
+  EXPECT_TRUE(fs::is_directory("RPT00003.$$$"));
+  EXPECT_TRUE(fs::is_symlink("RPT00004.$$$"));
 }
 
 TEST_F(MainMenuTest, MissingSetupsShowsNoWelcomeWindow) {

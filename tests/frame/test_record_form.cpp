@@ -9,6 +9,7 @@
 #include "frame/sample_fixture.h"
 #include "platform/file_errors.h"
 #include "platform/keys.h"
+#include "support/damaged_file.h"
 
 namespace {
 
@@ -117,6 +118,25 @@ TEST_F(RecordFormTest, FailedSaveLeavesOnlyCancelWhichDeletesThePrimedRecord) {
   EXPECT_TRUE(Shown(0, "Error attempting to CHANGE Record"));
   EXPECT_TRUE(Shown(0, "The file: SAMPLE could not be updated"));
   EXPECT_TRUE(Shown(0, "Code:33: Record Not Available"));
+  EXPECT_EQ(Stored(), (std::vector<std::string>{"1:R1", "2:R2"}));
+}
+
+TEST_F(RecordFormTest, UniqueConstraintThatNoKeyExplainsIsASaveFailure) {
+  AddSamples(2);
+  // A unique index on the names, which the form knows nothing of.
+  ASSERT_EQ(file.close(), 0);
+  ASSERT_TRUE(
+      drav_test::RunSql("SAMPLE.DAT", "CREATE UNIQUE INDEX names ON records(substr(data, 9, 8))"));
+  ASSERT_EQ(file.open(), 0);
+  record.NUMBER = 2;
+  ASSERT_EQ(file.get_key(drav_test::kSampleNumberKey), 0);
+  screen.type("R1").key(kEnterKey).key(alt_key('O')).then([&] { Shot(); }).key(kEnterKey);
+  screen.then([&] { EXPECT_EQ(form.window().selected(), SampleFormField::kCancel); });
+  screen.key(kEnterKey);
+  RunForm(kEnterKey);
+
+  EXPECT_TRUE(Shown(0, "Error attempting to CHANGE Record"));
+  EXPECT_TRUE(Shown(0, "Code:40: Creates Duplicate Key"));
   EXPECT_EQ(Stored(), (std::vector<std::string>{"1:R1", "2:R2"}));
 }
 

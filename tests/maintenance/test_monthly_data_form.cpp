@@ -11,6 +11,7 @@
 #include "platform/keys.h"
 #include "platform/screen.h"
 #include "platform/virtual_screen.h"
+#include "support/damaged_file.h"
 
 namespace drav {
 namespace {
@@ -166,6 +167,30 @@ TEST_F(MonthlyForm, FailedCompletionIsReportedAndLeavesOnlyCancel) {
 
   ASSERT_TRUE(screen_.script_done());
   EXPECT_EQ(DravData.records_file(), 312);  // Cancel discarded the new month
+  EXPECT_EQ(Stored(311).CPI.scaled(), 0);
+}
+
+// Nothing that keeps the two writes from being stored is passed over in
+// silence: a constraint of the file that no key explains gets the warning.
+TEST_F(MonthlyForm, RefusedWriteOfXMinusTwoIsReportedAndNothingIsStored) {
+  AddMonths(1, 312);
+  ASSERT_EQ(DravData.close(), 0);
+  ASSERT_TRUE(drav_test::RunSql("DRAVDATA.DAT",
+                                "CREATE TRIGGER refuse BEFORE UPDATE ON records WHEN old.k0 = 311 "
+                                "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+  ASSERT_EQ(DravData.open(), 0);
+  TypeEntries({"420", "6.1", "3.2", "6.4", "2.8", "12.5", "515", "361.5", "6.2"});
+  std::string shown;
+  screen_.key(platform::alt_key('O')).then([&] { shown = screen_.snapshot(); });
+  screen_.key(kEnterKey);  // acknowledges the warning
+  screen_.key(kEnterKey);  // on Cancel, the only field left
+  RunAdd();
+
+  ASSERT_TRUE(screen_.script_done());
+  EXPECT_NE(shown.find("Error attempting to CHANGE Record"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("The file: DRAVDATA could not be updated"), std::string::npos);
+  EXPECT_NE(shown.find("Code:36: Invalid Data File"), std::string::npos);
+  EXPECT_EQ(DravData.records_file(), 312);
   EXPECT_EQ(Stored(311).CPI.scaled(), 0);
 }
 

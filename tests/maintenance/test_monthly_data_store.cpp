@@ -4,6 +4,7 @@
 #include "maintenance/monthly_data_store.h"
 #include "monthly_fixture.h"
 #include "platform/file_errors.h"
+#include "support/damaged_file.h"
 
 namespace drav {
 namespace {
@@ -111,36 +112,28 @@ TEST_F(MonthlyStore, AFailedWriteOfXMinusTwoStoresNeitherMonth) {
   EXPECT_EQ(Dra.CPI.scaled(), 5000 + 100 * 10);
 }
 
-TEST_F(MonthlyStore, OnlyAnInterruptedNewestMonthIsALeftover) {
-  AddMonths(1, 5);
-  ReadMonth(3);
-  const int32_t current = DravData.pointer_file();
+TEST_F(MonthlyStore, AnUnreadableXMinusTwoStoresNeitherMonth) {
+  AddMonths(1, 12);
+  ReadMonth(12);
+  ASSERT_EQ(DravData.put(), 0);  // ends the read, so another connection can write
+  // Month 10 (X - 2 of month 12) becomes unreadable: its record is cut short.
+  ASSERT_TRUE(drav_test::RunSql("DRAVDATA.DAT",
+                                "UPDATE records SET data = substr(data, 1, 20) WHERE k0 = 10"));
 
-  // A stored month with a zero market value is no leftover.
-  ReadMonth(5);
-  Dra.SPPEM.clear();
-  ASSERT_EQ(DravData.put(), 0);
-  ReadMonth(3);
-  EXPECT_EQ(RemoveLeftoverMonth(DravData, Dra), 0);
-  EXPECT_EQ(DravData.records_file(), 5);
-
-  // A primed month left behind by an interrupted form is.
-  DravData.clear();
-  Dra.NUMBER = 6;
-  Dra.RNUMBER = -6;
-  ASSERT_EQ(DravData.add(), 0);
-  ReadMonth(3);
-  EXPECT_EQ(RemoveLeftoverMonth(DravData, Dra), 6);
-  EXPECT_EQ(DravData.records_file(), 5);
-  EXPECT_EQ(DravData.pointer_file(), current);
-  EXPECT_EQ(Dra.NUMBER, 3);
+  Put(Dra.GOLD, 99900);
+  const int code = StoreMonthWithLag(DravData, Dra, Hundredths(0), Hundredths(0), Hundredths(12345),
+                                     Hundredths(678));
+  EXPECT_EQ(code, platform::file_error::kInvalidDataFile);
+  EXPECT_EQ(platform::error_code(), code);
+  EXPECT_EQ(Dra.GOLD.scaled(), 99900);  // the typed values stay on the form
+  ReadMonth(12);
+  EXPECT_EQ(Dra.GOLD.scaled(), 20000 + 100 * 12);  // X was not stored either
 }
 
-TEST(MonthlyValues, ZeroMarketValueAndLeftoverShape) {
+TEST(MonthlyValues, FirstZeroMarketValue) {
   MonthlyRecord month{};
   test::FillMonth(month, 7);
   EXPECT_FALSE(FirstZeroMarketValue(month).has_value());
-  EXPECT_FALSE(IsLeftoverMonth(month));
   month.CPI.clear();  // CPI and unemployment are no market values
   month.UNEMP.clear();
   EXPECT_FALSE(FirstZeroMarketValue(month).has_value());
@@ -148,14 +141,6 @@ TEST(MonthlyValues, ZeroMarketValueAndLeftoverShape) {
   EXPECT_EQ(FirstZeroMarketValue(month), 6);
   month.TBILL.clear();
   EXPECT_EQ(FirstZeroMarketValue(month), 2);
-
-  MonthlyRecord primed{};
-  primed.MON.clear();
-  primed.NUMBER = 313;
-  primed.RNUMBER = -313;
-  EXPECT_TRUE(IsLeftoverMonth(primed));
-  primed.YEAR = 1991;
-  EXPECT_FALSE(IsLeftoverMonth(primed));
 }
 
 }  // namespace

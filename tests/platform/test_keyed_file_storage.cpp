@@ -6,11 +6,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
+#include <cstring>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <vector>
 
 #include "platform/keyed_file.h"
+#include "support/damaged_file.h"
 #include "support/sample_file.h"
 #include "support/temp_folder.h"
 
@@ -20,16 +24,6 @@ using drav_test::kSampleNumberKey;
 using drav_test::SampleRecord;
 
 namespace {
-
-void sql(const char* path, const std::string& statements) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(path, &db), SQLITE_OK);
-  char* message = nullptr;
-  int rc = sqlite3_exec(db, statements.c_str(), nullptr, nullptr, &message);
-  EXPECT_EQ(rc, SQLITE_OK) << (message ? message : "");
-  sqlite3_free(message);
-  sqlite3_close(db);
-}
 
 std::string sql_text(const char* path, const char* query) {
   sqlite3* db = nullptr;
@@ -97,19 +91,10 @@ class StorageTest : public testing::Test {
 };
 
 TEST_F(StorageTest, DamagedKeyIndexGives46AndBuildRepairsIt) {
-  // Change the key column behind the index's back, then put the index back:
-  // the index no longer matches the records.
-  std::string index_sql =
-      sql_text("SAMPLE.DAT", "SELECT sql FROM sqlite_master WHERE name = 'key_0'");
-  std::string root =
-      sql_text("SAMPLE.DAT", "SELECT rootpage FROM sqlite_master WHERE name = 'key_0'");
-  ASSERT_FALSE(index_sql.empty());
-  sql("SAMPLE.DAT", "PRAGMA writable_schema=ON; DELETE FROM sqlite_master WHERE name = 'key_0'");
-  sql("SAMPLE.DAT", "UPDATE records SET k0 = 10 - k0");
-  sql("SAMPLE.DAT",
-      "PRAGMA writable_schema=ON; INSERT INTO sqlite_master(type, name, tbl_name, rootpage, sql) "
-      "VALUES('index', 'key_0', 'records', " +
-          root + ", '" + index_sql + "')");
+  // The index's page overwritten: it no longer matches the records.
+  const std::vector<std::int64_t> index_pages = drav_test::LeafPages("SAMPLE.DAT", "key_0");
+  ASSERT_EQ(index_pages.size(), 1u);
+  ASSERT_TRUE(drav_test::ScramblePage("SAMPLE.DAT", index_pages[0]));
 
   EXPECT_EQ(file.open(), 46);
   EXPECT_EQ(error_text(), "Key File Must Be Rebuilt");
@@ -126,9 +111,11 @@ TEST_F(StorageTest, DamagedKeyIndexGives46AndBuildRepairsIt) {
 }
 
 TEST_F(StorageTest, MissingIndexGives46AndBuildInExclusiveModeKeepsFileOpen) {
-  sql("SAMPLE.DAT", "DROP INDEX key_1");
+  ASSERT_TRUE(drav_test::RunSql("SAMPLE.DAT", "DROP INDEX key_1"));
   EXPECT_EQ(file.open(), 46);
-  sql("SAMPLE.DAT", "CREATE INDEX key_1 ON records(k1) WHERE k1 IS NOT NULL");  // not unique: wrong
+  // Not unique: wrong.
+  ASSERT_TRUE(
+      drav_test::RunSql("SAMPLE.DAT", "CREATE INDEX key_1 ON records(k1) WHERE k1 IS NOT NULL"));
   EXPECT_EQ(file.build(), 0);
   ASSERT_EQ(file.open(kModeExclusive), 0);
   ASSERT_EQ(file.build(), 0);
@@ -161,6 +148,99 @@ TEST_F(StorageTest, DeclarationMismatchGives47) {
   }
 }
 
+// Damage inside a record, with the indexes in agreement with the columns
+// beside it: no key rebuild, but a damaged file, and nothing is changed.
+TEST_F(StorageTest, DamagedRecordGives36WithItsNumberAndIsNeverRebuilt) {
+  const std::vector<std::byte> good = [] {
+    std::string bytes = drav_test::ReadAll("SAMPLE.DAT");
+    std::vector<std::byte> copy(bytes.size());
+    std::memcpy(copy.data(), bytes.data(), bytes.size());
+    return copy;
+  }();
+  struct Case {
+    const char* what;
+    std::function<bool()> damage;
+    const char* text;
+  } cases[] = {
+      {"NUMBER no longer its key",
+       [] {
+         return drav_test::OverwriteRecordBytes("SAMPLE.DAT", 3, 0, {0xF2, 0x01, 0x42, 0x00});
+       },
+       "Invalid Data File (record 3)"},
+      {"key column no longer its field",
+       [] {
+         return drav_test::RunSql("SAMPLE.DAT", "UPDATE records SET k1 = -44 WHERE rowid = 4");
+       },
+       "Invalid Data File (record 4)"},
+      {"a zero key value entered in its key",
+       [] {
+         return drav_test::OverwriteRecordBytes("SAMPLE.DAT", 2, 4, {0, 0, 0, 0});  // RNUMBER 0
+       },
+       "Invalid Data File (record 2)"},
+      {"record cut short",
+       [] {
+         return drav_test::RunSql("SAMPLE.DAT",
+                                  "UPDATE records SET data = substr(data, 1, 15) WHERE rowid = 5");
+       },
+       "Invalid Data File (record 5)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream("SAMPLE.DAT", std::ios::binary)
+        .write(reinterpret_cast<const char*>(good.data()), std::streamsize(good.size()));
+    ASSERT_TRUE(c.damage());
+    const auto damaged = drav_test::FolderContents(".");
+    EXPECT_EQ(file.open(), 36);
+    EXPECT_EQ(error_text(), c.text);
+    EXPECT_FALSE(file.is_open());
+    EXPECT_EQ(file.open(kModeExclusive), 36);
+    EXPECT_EQ(file.build(), 36);
+    EXPECT_EQ(error_text(), c.text);
+    EXPECT_EQ(drav_test::FolderContents("."), damaged);
+  }
+}
+
+TEST_F(StorageTest, UnreadableDeclarationGives36) {
+  struct Case {
+    const char* what;
+    const char* text;
+  } cases[] = {
+      {"bytes overwritten", "SAMPLE 16\nfield SAM:NUMBER LONG 0 4 0\nfi\x9d\x03ld SAM:RN"},
+      {"cut short",
+       "SAMPLE 16\nfield SAM:NUMBER LONG 0 4 0\n"
+       "field SAM:RNUMBER LONG 4 4 0\nfield SAM:NAME STRING 8 8 0\nkey SAM:K_NUM"},
+      {"no such layout", "SAMPLE 16\nfield SAM:NUMBER LONG 0 4 0\nfield SAM:NAME STRING 2 8 0\n"},
+      {"empty", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(drav_test::RunSql("SAMPLE.DAT",
+                                  std::string("UPDATE declaration SET text = '") + c.text + "'"));
+    EXPECT_EQ(file.open(), 36);
+    EXPECT_EQ(error_text(), "Invalid Data File");
+  }
+  // A readable layout that is not this one is a mismatch.
+  ASSERT_TRUE(drav_test::RunSql(
+      "SAMPLE.DAT", "UPDATE declaration SET text = 'SAMPLE 16\nfield SAM:NUMBER LONG 0 4 0\n'"));
+  EXPECT_EQ(file.open(), 47);
+}
+
+// Only a unique key that would be duplicated gives 40; a constraint the
+// program never makes is someone else's work on the file.
+TEST_F(StorageTest, ForeignConstraintGives36NotADuplicateKey) {
+  ASSERT_TRUE(drav_test::RunSql("SAMPLE.DAT",
+                                "CREATE TRIGGER refuse BEFORE UPDATE ON records "
+                                "WHEN old.rowid = 2 BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+  ASSERT_EQ(file.open(), 0);
+  record.NUMBER = 2;
+  ASSERT_EQ(file.get_key(kSampleNumberKey), 0);
+  EXPECT_EQ(file.put(), 36);
+  record.NUMBER = 3;
+  ASSERT_EQ(file.get_key(kSampleNumberKey), 0);
+  record.NUMBER = 1;
+  EXPECT_EQ(file.put(), 40);
+}
+
 TEST_F(StorageTest, ForeignFilesGive36) {
   struct Case {
     const char* what;
@@ -168,7 +248,7 @@ TEST_F(StorageTest, ForeignFilesGive36) {
   } cases[] = {
       {"text", [] { std::ofstream("SAMPLE.DAT") << "Year Mon SP500\r\n1965 Jan 87.56\r\n"; }},
       {"empty", [] { std::ofstream("SAMPLE.DAT"); }},
-      {"other database", [] { sql("SAMPLE.DAT", "CREATE TABLE t(x)"); }},
+      {"other database", [] { ASSERT_TRUE(drav_test::RunSql("SAMPLE.DAT", "CREATE TABLE t(x)")); }},
   };
   for (const Case& c : cases) {
     std::filesystem::remove("SAMPLE.DAT");
@@ -304,6 +384,35 @@ TEST(StorageReclaim, FreedNumbersSurviveBuild) {
     fill_sample(record, 10 + expected);
     ASSERT_EQ(file.add(), 0);
     EXPECT_EQ(file.pointer_file(), expected);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RecordChecks, DecimalsHoldOnlyDigitsBesideTheirSign) {
+  RecordDeclaration d;
+  d.label = "PRICES";
+  d.file_name = "PRICES.DAT";
+  d.prefix = "PRI";
+  d.record_size = 7;
+  d.fields = {{"RATE", FieldType::kDecimal, 0, 3, 2}, {"PRICE", FieldType::kDecimal, 3, 4, 2}};
+  struct Case {
+    std::array<unsigned char, 7> bytes;
+    bool valid;
+  } cases[] = {
+      {{0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}, true},
+      {{0x89, 0x99, 0x99, 0x09, 0x99, 0x99, 0x99}, true},  // -999.99, 99999.99
+      {{0xF1, 0x23, 0x45, 0xA0, 0x00, 0x00, 0x01}, true},  // any sign nibble
+      {{0x0A, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}, false},
+      {{0x00, 0xA0, 0x00, 0x00, 0x00, 0x00, 0x00}, false},
+      {{0x00, 0x00, 0x00, 0x00, 0x00, 0x0B, 0x00}, false},
+      {{0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x9F}, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(decimals_are_valid(d, std::as_bytes(std::span(c.bytes))), c.valid)
+        << testing::PrintToString(c.bytes);
   }
 }
 
