@@ -46,17 +46,10 @@ std::string ListRule(std::string_view joint) {
   return rule;
 }
 
-// A previous value in `width` characters with two places; a value too wide
-// for them keeps its whole digits and gives up places (123.45 in 5 shows as
-// "123.5"), so it is never shown as "#####".
+// A previous value in `width` characters with two places; the picture rule
+// gives up places for a value too wide for them (123.45 in 5 shows "123.5").
 std::string PreviousValueText(platform::Real value, int width) {
-  for (int places = 2; places >= 0; --places) {
-    std::string picture = "N" + std::to_string(width);
-    if (places > 0) picture += "." + std::to_string(places);
-    std::string text = platform::format_number(value, picture);
-    if (text.find('#') == std::string::npos) return text;
-  }
-  return std::string(static_cast<std::size_t>(width), '#');
+  return platform::format_number(value, "n" + std::to_string(width) + ".2");
 }
 
 // A month label of LagLabels, read when it is drawn.

@@ -88,7 +88,9 @@ std::string with_separators(const std::string& digits) {
   return result;
 }
 
-std::string format_scaled(int64_t scaled, const Picture& picture) {
+// `scaled` (the value times 10^places) laid out in the picture; nullopt when
+// its digits do not fit the width.
+std::optional<std::string> format_scaled(int64_t scaled, const Picture& picture) {
   const std::size_t width = static_cast<std::size_t>(picture.width);
   if (scaled == 0 && picture.blank_when_zero) return std::string(width, ' ');
   const bool negative = scaled < 0;
@@ -98,7 +100,7 @@ std::string format_scaled(int64_t scaled, const Picture& picture) {
   const std::string fraction = text.substr(point);
 
   const std::size_t fixed = (picture.sign ? 1U : 0U) + (picture.dollar ? 1U : 0U) + fraction.size();
-  if (fixed + whole.size() > width) return overflow_marks(picture);
+  if (fixed + whole.size() > width) return std::nullopt;
 
   const std::string sign_text = (picture.sign && negative) ? "-" : "";
   const std::string dollar_text = picture.dollar ? "$" : "";
@@ -169,9 +171,16 @@ std::optional<Picture> parse_picture(std::string_view text) {
 std::string format_number(Real value, const Picture& picture) {
   switch (picture.kind) {
     case PictureKind::kNumber: {
-      const auto scaled = round_to_places(value, picture.places);
-      if (!scaled) return overflow_marks(picture);
-      return format_scaled(*scaled, picture);
+      // A value too wide for the places gives up decimals, each try rounded
+      // from the value itself.
+      Picture fewer = picture;
+      for (int places = picture.places; places >= 0; --places) {
+        fewer.places = places;
+        const auto scaled = round_to_places(value, places);
+        if (!scaled) break;
+        if (std::optional<std::string> shown = format_scaled(*scaled, fewer)) return *shown;
+      }
+      return overflow_marks(picture);
     }
     case PictureKind::kDate: return date_text(to_long(value).value_or(0));
     case PictureKind::kTime: return time_text(to_long(value).value_or(0));

@@ -16,8 +16,11 @@
 //   the separated form is used when it fits in the width, else the plain
 //   digits ("n7.2" shows 1234.50; "n$13.0" shows $1,234,567).
 //   The value is rounded by the DECIMAL store rule (decimal.h), so a field
-//   and the value stored from it never disagree. A value that does not fit
-//   (or NaN, infinity) shows as the width in "#".
+//   and the value stored from it never disagree. A value too wide for the
+//   places first gives up decimals in the same width, rounded by the same
+//   rule ("n7.2" shows 10862.41 as "10862.4", "n6.2" shows 123456.7 as
+//   "123457"); only a value whose whole part does not fit (or NaN,
+//   infinity) shows as the width in "#".
 //   Flags "-", "$", "_" may come in any order; "0" comes right before the
 //   width.
 // Text pictures: "s30" (or "S30"): the text cut or blank-padded to 30.

@@ -37,7 +37,7 @@ class ForecastReportLayout : public ::testing::Test {
     ForecastResults[1] = 425.25;
     ForecastResults[7] = -0.5;
     ForecastResults[10] = -1.25;
-    ForecastResults[13] = 123456.0;  // wider than "n-8.2"
+    ForecastResults[13] = 123456.0;  // too wide for "n-8.2" with places
     ForecastFigures& f = run.Figures;
     ASSERT_EQ(f.SpChange[0].store(-2.4L), platform::StoreStatus::kOk);
     ASSERT_EQ(f.SpChange[1].store(0.995L), platform::StoreStatus::kOk);
@@ -77,7 +77,7 @@ TEST_F(ForecastReportLayout, ValuesSignsAndDirectionWords) {
   EXPECT_EQ(lines[12], "     Predicted rate in 3 months is..........:   -0.50%");
   EXPECT_EQ(lines[27], "     CPI rate now is........................:   -0.35%");
   EXPECT_EQ(lines[28], "     Predicted CPI inflation in 3 months is.:   -1.25%");
-  EXPECT_EQ(lines[35].substr(45, 8), "########");
+  EXPECT_EQ(lines[35].substr(45, 8), " 123,456");
 }
 
 TEST_F(ForecastReportLayout, AllocationPortfoliosAndAdvice) {

@@ -2,9 +2,13 @@
 // label, title, refusals; and the whole report of a flat window.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
+
 #include "forecast/forecast_procedure.h"
 #include "forecast/forecast_procedure_run.h"
 #include "forecast/forecast_report.h"
+#include "platform/decimal.h"
 #include "support/file_text.h"
 #include "test_model_fixture.h"
 
@@ -91,6 +95,32 @@ TEST_F(ForecastProcedureRun, ARealFaultRefusesTheForecast) {
   EXPECT_EQ(p.outcome, ForecastPreparation::kRefused);
   EXPECT_EQ(p.warning[0], "No forecast for Dec 1992:");
   EXPECT_NE(p.warning[1].find("divided by zero"), std::string::npos) << p.warning[1];
+}
+
+TEST_F(ForecastProcedureRun, YearAheadSp500OfSpring2022ShowsItsValue) {
+  // On the shipped data the 1-year S&P 500 forecasts of April to June 2022
+  // pass 10000: the report gives up a decimal rather than show "#".
+  DravData.close();
+  std::filesystem::copy_file(std::filesystem::path(DRAV_BINARY_DIR) / "share" / "DRAVDATA.DAT",
+                             "DRAVDATA.DAT", std::filesystem::copy_options::overwrite_existing);
+  ASSERT_EQ(DravData.open(), 0);
+  for (int32_t month = 688; month <= 690; ++month) {
+    run = ForecastWorkingSet{};
+    Dra.NUMBER = month;
+    ASSERT_EQ(Prepare(kSourceHistorical).outcome, ForecastPreparation::kReady) << month;
+    auto report = MakeForecastReport(run);
+    ASSERT_TRUE(report->open("REPORT.TXT"));
+    report->print(kForecastValues);
+    ASSERT_TRUE(report->close());
+    const std::vector<std::string> lines = drav_test::TextLines(drav_test::ReadAll("REPORT.TXT"));
+    std::filesystem::remove("REPORT.TXT");
+    ASSERT_GT(lines.size(), 7u);
+    EXPECT_EQ(lines[7].substr(0, 45), "     Predicted in 1 year....................:");
+    ASSERT_GE(ForecastResults[3], 10000) << month;
+    const std::optional<int64_t> tenths = platform::parse_decimal(lines[7].substr(45, 7), 1);
+    ASSERT_TRUE(tenths) << month << ": " << lines[7];  // one place given up, no "#"
+    EXPECT_NEAR(static_cast<double>(*tenths) / 10, ForecastResults[3], 0.05) << lines[7];
+  }
 }
 
 TEST_F(ForecastProcedureRun, WholeReportOfTheFlatWindow) {

@@ -111,12 +111,34 @@ TEST(NumberPicture, LaysOutValues) {
   }
 }
 
-TEST(NumberPicture, TooWideShowsHashes) {
+TEST(NumberPicture, TooWideGivesUpDecimalsFirst) {
+  const std::vector<NumberCase> cases = {
+      {runtime(10862.41L), "n7.2", "10862.4"},
+      {runtime(12345.67L), "n7.2", "12345.7"},  // rounded half up
+      {runtime(10234.5L), "n7.2", "10234.5"},
+      {runtime(99999.99L), "n7.2", "100,000"},  // 100000.0 does not fit; separated when it can
+      {runtime(999.995L), "n6.2", "1000.0"},    // rounds to 1000.00, one place too many
+      {runtime(123456.7L), "n6.2", "123457"},
+      {runtime(10000), "n-8.2", " 10000.0"},  // the sign column stays reserved
+      {runtime(-12345.67L), "n-8.2", "-12345.7"},
+      {runtime(12345.67L), "n_7.2", "12345.7"},
+      {runtime(1234567.89L), "n9.2", "1234567.9"},  // no room for separators either
+      {runtime(12345.678L), "n_8.3", "12345.68"},
+      {runtime(10862.449L), "n7.2", "10862.4"},  // from the value, not from 10862.45
+      {runtime(12345.67L), "N06.1", "012346"},
+      {runtime(12345.67L), "n$8.2", "$12345.7"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(format_number(c.value, c.picture), c.shown) << c.picture << " " << c.value;
+  }
+}
+
+TEST(NumberPicture, WholePartTooWideShowsHashes) {
   const Real inf = std::numeric_limits<Real>::infinity();
   const std::vector<NumberCase> cases = {
-      {runtime(12345.67L), "n7.2", "#######"},
-      {runtime(999.995L), "n6.2", "######"},  // rounds to 1000.00
-      {runtime(10000), "n-8.2", "########"},  // the sign column is reserved
+      {runtime(123456.7L), "n5.2", "#####"},
+      {runtime(999999.5L), "n6.2", "######"},  // rounds to 1000000
+      {runtime(100000), "n-6.2", "######"},
       {runtime(1000), "n3", "###"},
       {runtime(123456), "N05", "#####"},
       {runtime(1e12L), "n$13.0", "#############"},
