@@ -133,12 +133,10 @@ void ViewReportFile() {
   status = "Viewing: " + name;
   viewer.display();
 
+  // Print acts only when it is pressed (completed): Tab, Shift+Tab or the
+  // arrows moving the focus onto it print nothing.
   bool print = false;
   for (;;) {
-    if (viewer.focus_field() == ViewerField::kPrint) {
-      print = true;
-      break;
-    }
     int completed = viewer.accept();
     if (platform::interrupt_requested() || completed == ViewerField::kDone) break;
     if (completed == ViewerField::kPrint) {

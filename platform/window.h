@@ -75,6 +75,12 @@
 //    next turn completes the button at once without waiting for a key,
 //    unless the program selected another field in between. A button that
 //    already has the focus completes in the same turn.
+//  - So a button is pressed when accept() returns it completed: by its key,
+//    its hot letter, a click, or Enter or Space on it. focus_field() naming
+//    a button says only that the focus arrived there, which Tab, Shift+Tab
+//    and the arrows do too. A button with output (printing, writing a file)
+//    acts on its completion only; acting on focus is for buttons that just
+//    show something on the screen.
 //  - Disabled fields and display fields pass the focus on to the next field
 //    that can take it; selecting one moves the focus past it.
 //  - F1 shows the help topic of the window (help.h) and the turn goes on.

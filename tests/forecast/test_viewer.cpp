@@ -126,16 +126,17 @@ TEST_F(Viewer, MissingPreviewIsReportedAndNoWindowOpens) {
 
 TEST_F(Viewer, PrintWithoutAProcedureForItsKindClosesAndDeletes) {
   // A kind with no procedure to re-run: Print only closes the preview.
-  // Its key, a click on it and the focus moving onto it all print.
+  // Its key, a click on it and Enter or Space on it all press it.
   ReportKind = 9;
-  for (int way = 0; way < 3; ++way) {
+  for (int way = 0; way < 4; ++way) {
     WritePreview(3);
     platform::VirtualScreen screen;
     platform::ScreenSession session(screen);
     screen.then([] {});
     if (way == 0) screen.key(alt_key('P'));
     if (way == 1) screen.click(24, 12);
-    if (way == 2) screen.key(platform::kTabKey);  // from the list to Print
+    if (way == 2) screen.keys({platform::kTabKey, platform::kEnterKey});  // from the list to Print
+    if (way == 3) screen.keys({platform::kTabKey, platform::kSpaceKey});
     ViewReportFile();
     EXPECT_TRUE(screen.script_done()) << way;
     EXPECT_FALSE(PreviewExists()) << way;
