@@ -18,7 +18,7 @@ std::string AcceptedPrintDestination(std::string_view stored, bool& refused) {
 
 std::string ReportDeviceName(std::string_view destination) {
   std::string_view d = platform::trim_right(destination);
-  return d == "FILE" ? "DATAFILE.TXT" : std::string(d);
+  return std::string(d == "FILE" ? kReportFileName : d);
 }
 
 bool IsParallelPrinter(std::string_view device_name) {

@@ -20,7 +20,10 @@ bool IsAcceptedPrintDestination(std::string_view destination);
 // is accepted, else "LPT1" (and `refused` set, for the caller's warning).
 std::string AcceptedPrintDestination(std::string_view stored, bool& refused);
 
-// The destination rule: "DATAFILE.TXT" for "FILE", else the destination
+// The file in the data folder that collects the reports printed to "FILE".
+inline constexpr std::string_view kReportFileName = "DATAFILE.TXT";
+
+// The destination rule: kReportFileName for "FILE", else the destination
 // unchanged (trailing blanks dropped).
 std::string ReportDeviceName(std::string_view destination);
 

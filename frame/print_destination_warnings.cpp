@@ -1,7 +1,11 @@
 #include "frame/print_destination_warnings.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "frame/file_guard.h"
 #include "frame/globals.h"
+#include "frame/report_file_notice.h"
 #include "platform/print_device.h"
 
 namespace drav {
@@ -28,9 +32,16 @@ bool OpenReportOrWarn(platform::Report& report, std::string_view device_name) {
 
 bool CloseReportOrWarn(platform::Report& report, std::string_view device_name) {
   if (!report.is_open()) return true;
-  if (report.close()) return true;
-  Warn(DeviceFailureLines(device_name, report.error(), true));
-  return false;
+  if (!report.close()) {
+    Warn(DeviceFailureLines(device_name, report.error(), true));
+    return false;
+  }
+  if (device_name == kReportFileName && report.page() > 0) {
+    std::error_code ec;
+    const std::filesystem::path file = std::filesystem::absolute(kReportFileName, ec);
+    ShowReportFileNotice(ec ? std::string(kReportFileName) : file.string());
+  }
+  return true;
 }
 
 }  // namespace drav

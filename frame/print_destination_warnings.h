@@ -18,7 +18,9 @@ bool PrinterReadyOrWarn(std::string_view device_name, OfflineWording wording);
 bool OpenReportOrWarn(platform::Report& report, std::string_view device_name);
 
 // Closes `report` when it is open (completing its last page); a device that
-// failed while printing gives a warning and false.
+// failed while printing gives a warning and false. A report that went to
+// the report file (kReportFileName) is followed by the notice that names
+// the file's full path, unless nothing was printed.
 bool CloseReportOrWarn(platform::Report& report, std::string_view device_name);
 
 }  // namespace drav

@@ -12,6 +12,7 @@
 #include "support/file_text.h"
 #include "support/frame_catcher.h"
 #include "support/golden_screen.h"
+#include "support/report_file_notice.h"
 
 // The model fixture of the forecast tests (tests/forecast).
 #include "forecast/test_model_fixture.h"
@@ -33,7 +34,9 @@ TEST_F(TradingProcedure, FirstRunPreviewsAndPrintRunsItAgainToTheDestination) {
         shown = screen_.snapshot();
         preview = ReadAll("RPT00001.$$$");
       })
-      .key(alt_key('P'))
+      .key(alt_key('P'));
+  drav_test::DismissReportFileNotice(screen_);
+  screen_
       .then([&] { EXPECT_NE(screen_.snapshot().find("Viewing: RPT00001.$$$"), std::string::npos); })
       .key(alt_key('D'));  // the nested viewer; the first one closes after its Print
   RunPastTradingHistory(TradingHistory);

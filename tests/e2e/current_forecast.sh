@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End to end: Current Forecast on a copy of the shipped data (destination
 # FILE). The viewer shows the report for the newest month; Done removes the
-# preview; a second forecast's Print appends the report to DATAFILE.TXT,
+# preview; in a second forecast Tab across the buttons prints nothing, and
+# Print appends the report to DATAFILE.TXT, says so with the file's path,
 # shows the preview once more and removes it; the program quits with 0.
 # Usage: current_forecast.sh PATH-TO-DRAV BUILD-DIR
 set -euo pipefail
@@ -32,7 +33,11 @@ tmux_keys M-d
 e2e_wait_gone "$preview" 5 || fail "Done left the preview"
 
 current_forecast
+# Tab moves the focus across the buttons and prints nothing.
+tmux_keys Tab Tab Tab BTab BTab
 tmux_keys M-p
+tmux_wait_for "Report added to $data/DATAFILE.TXT" 20 || fail "Print did not say where the report went"
+tmux_keys Enter
 tmux_wait_for 'Viewing: RPT00001.$$$' 20 || fail "no viewer after Print"
 grep -qF "Jun 2026   QUANTIVALER MODEL FORECAST" "$data/DATAFILE.TXT" || fail "report not in DATAFILE.TXT"
 [ "$(grep -c "Page     2" "$data/DATAFILE.TXT")" = 1 ] || fail "DATAFILE.TXT should hold one report"

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "forecast/forecast_procedure.h"
 #include "frame/globals.h"
@@ -12,12 +13,14 @@
 #include "platform/virtual_screen.h"
 #include "support/file_text.h"
 #include "support/print_device_setup.h"
+#include "support/report_file_notice.h"
 #include "test_model_fixture.h"
 
 namespace drav::test {
 namespace {
 
 using drav_test::CountOf;
+using drav_test::DismissReportFileNotice;
 using drav_test::ReadAll;
 using platform::alt_key;
 
@@ -51,10 +54,9 @@ TEST_F(ForecastPrint, PrintToFileAppendsEachReportAfterWhatWasThere) {
   std::string preview;
   for (int run = 0; run < 2; ++run) {
     screen_.then([&] { preview = ReadAll("RPT00001.$$$"); })
-        .key(alt_key('P'))  // the re-run prints and shows the same preview again
-        .then(
-            [&] { EXPECT_NE(screen_.snapshot().find("Viewing: RPT00001.$$$"), std::string::npos); })
-        .key(alt_key('D'));
+        .key(alt_key('P'));  // the re-run prints, says where, and shows the same preview again
+    DismissReportFileNotice(screen_);
+    screen_.then(Loaded()).key(alt_key('D'));
     RunCurrentForecast();
     EXPECT_TRUE(screen_.script_done());
     EXPECT_FALSE(AnyPreview());
@@ -65,17 +67,60 @@ TEST_F(ForecastPrint, PrintToFileAppendsEachReportAfterWhatWasThere) {
 }
 
 TEST_F(ForecastPrint, PrintInTheNestedViewerPrintsOnceMoreOneLevelDeeper) {
-  screen_.then(Loaded())
-      .key(alt_key('P'))
-      .then(Loaded())  // the second viewer
-      .key(alt_key('P'))
-      .then(Loaded())  // the third viewer, still on the first run's preview
-      .key(alt_key('D'));
+  screen_.then(Loaded()).key(alt_key('P'));
+  DismissReportFileNotice(screen_);
+  screen_.then(Loaded()).key(alt_key('P'));  // the second viewer
+  DismissReportFileNotice(screen_);
+  screen_.then(Loaded()).key(alt_key('D'));  // the third viewer, still on the first run's preview
   RunCurrentForecast();
   EXPECT_TRUE(screen_.script_done());
   EXPECT_EQ(CountOf(ReadAll("DATAFILE.TXT"), "Page     2"), 2);
   EXPECT_FALSE(AnyPreview());
   EXPECT_TRUE(OutputDevice.empty());
+}
+
+TEST_F(ForecastPrint, MovingTheFocusAcrossPrintPrintsNothing) {
+  using platform::kShiftTabKey;
+  using platform::kTabKey;
+  screen_.then(Loaded())
+      .keys({kTabKey, kTabKey, kTabKey, kTabKey, kTabKey, kTabKey, kTabKey})
+      .keys({kShiftTabKey, kShiftTabKey, kShiftTabKey, kShiftTabKey, kShiftTabKey})
+      .keys({platform::kRightKey, platform::kLeftKey, platform::kDownKey, platform::kUpKey})
+      .then([&] { EXPECT_FALSE(std::filesystem::exists("DATAFILE.TXT")); })
+      .key(alt_key('D'));
+  RunCurrentForecast();
+  EXPECT_TRUE(screen_.script_done());
+  EXPECT_FALSE(std::filesystem::exists("DATAFILE.TXT"));
+  EXPECT_FALSE(AnyPreview());
+}
+
+TEST_F(ForecastPrint, EachWayOfPressingPrintPrintsOnce) {
+  struct Way {
+    const char* name;
+    std::function<void(platform::VirtualScreen&)> press;
+  } const ways[] = {
+      {"Alt+P", [](platform::VirtualScreen& s) { s.key(alt_key('P')); }},
+      {"click", [](platform::VirtualScreen& s) { s.click(24, 12); }},
+      {"Tab, Enter",
+       [](platform::VirtualScreen& s) {
+         s.keys({platform::kTabKey, platform::kEnterKey});
+       }},
+      {"Tab, Space",
+       [](platform::VirtualScreen& s) {
+         s.keys({platform::kTabKey, platform::kSpaceKey});
+       }},
+  };
+  for (const Way& way : ways) {
+    std::filesystem::remove("DATAFILE.TXT");
+    screen_.then(Loaded());
+    way.press(screen_);
+    DismissReportFileNotice(screen_);
+    screen_.then(Loaded()).key(alt_key('D'));
+    RunCurrentForecast();
+    EXPECT_TRUE(screen_.script_done()) << way.name;
+    EXPECT_EQ(CountOf(ReadAll("DATAFILE.TXT"), "Page     2"), 1) << way.name;
+    EXPECT_FALSE(AnyPreview()) << way.name;
+  }
 }
 
 TEST_F(ForecastPrint, APreviewThatCannotBeCreatedIsReportedAndNothingIsShown) {
@@ -128,7 +173,9 @@ TEST_F(ForecastPrint, HistoricalPrintReRunsTheSameMonth) {
   ForecastSource = kSourceHistorical;
   DestinationChosen = 0;
   Dra.NUMBER = 336;
-  screen_.then(Loaded()).key(alt_key('P')).then(Loaded()).key(alt_key('D'));
+  screen_.then(Loaded()).key(alt_key('P'));
+  DismissReportFileNotice(screen_);
+  screen_.then(Loaded()).key(alt_key('D'));
   ComputeForecast();
   EXPECT_TRUE(screen_.script_done());
   std::string file = ReadAll("DATAFILE.TXT");

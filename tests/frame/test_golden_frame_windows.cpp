@@ -1,10 +1,11 @@
 // Golden screens of the frame's shared windows: the three-line warning
-// window and the file-error box.
+// window, the file-error box and the notice of a report added to the file.
 #include <gtest/gtest.h>
 
 #include "frame/file_guard.h"
 #include "frame/globals.h"
 #include "frame/records.h"
+#include "frame/report_file_notice.h"
 #include "platform/keys.h"
 #include "platform/screen.h"
 #include "platform/virtual_screen.h"
@@ -47,6 +48,13 @@ TEST_F(GoldenFrameWindows, FileErrorBoxOfAFailedRead) {
   screen_.then([&] { EXPECT_TRUE(MatchesGoldenScreen(screen_.frame(), "file_error_box")); })
       .key(platform::kEnterKey);
   EXPECT_TRUE(drav::ReportFileError("Could not READ Record"));
+  EXPECT_TRUE(screen_.script_done());
+}
+
+TEST_F(GoldenFrameWindows, ReportFileNoticeNamesTheFile) {
+  screen_.then([&] { EXPECT_TRUE(MatchesGoldenScreen(screen_.frame(), "report_file_notice")); })
+      .key(platform::kSpaceKey);
+  drav::ShowReportFileNotice("/home/investor/.local/share/drav/DATAFILE.TXT");
   EXPECT_TRUE(screen_.script_done());
 }
 

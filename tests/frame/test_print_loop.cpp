@@ -9,6 +9,7 @@
 #include "platform/virtual_screen.h"
 #include "support/file_text.h"
 #include "support/print_device_setup.h"
+#include "support/report_file_notice.h"
 #include "support/temp_folder.h"
 
 namespace drav {
@@ -61,6 +62,7 @@ TEST_F(PrintLoop, EverySayingOnPagesOfFiftyNineLinesUnderTheProgressWindow) {
                       if (Say.NUMBER == 20) progress = screen_.snapshot();
                       return false;
                     }};
+  drav_test::DismissReportFileNotice(screen_);
   EXPECT_EQ(RunPrintingLoop(report_, "DATAFILE.TXT", walk), PrintingOutcome::kCompleted);
   std::string out = ReadAll("DATAFILE.TXT");
   EXPECT_EQ(CountOf(out, "\f"), 3);  // 18 sayings a page: 2 + 54 + 2 lines
@@ -80,6 +82,7 @@ TEST_F(PrintLoop, EverySayingOnPagesOfFiftyNineLinesUnderTheProgressWindow) {
 
 TEST_F(PrintLoop, EscStopsAfterTheCurrentSayingAndCompletesThePage) {
   screen_.key('x').key(platform::kEscKey);
+  drav_test::DismissReportFileNotice(screen_);  // the page printed so far went there
   PrintingWalk walk{Sayings, 2, nullptr};
   EXPECT_EQ(RunPrintingLoop(report_, "DATAFILE.TXT", walk), PrintingOutcome::kStopped);
   std::string out = ReadAll("DATAFILE.TXT");
@@ -92,6 +95,7 @@ TEST_F(PrintLoop, EscStopsAfterTheCurrentSayingAndCompletesThePage) {
 
 TEST_F(PrintLoop, TheWalkEndsAtItsLastRecord) {
   PrintingWalk walk{Sayings, 2, [] { return Say.NUMBER > 5; }};
+  drav_test::DismissReportFileNotice(screen_);
   EXPECT_EQ(RunPrintingLoop(report_, "DATAFILE.TXT", walk), PrintingOutcome::kCompleted);
   EXPECT_EQ(CountOf(ReadAll("DATAFILE.TXT"), "saying "), 5);
 }

@@ -14,6 +14,7 @@
 #include "platform/virtual_screen.h"
 #include "support/frame_catcher.h"
 #include "support/golden_screen.h"
+#include "support/report_file_notice.h"
 
 namespace drav {
 namespace {
@@ -74,6 +75,7 @@ TEST_F(GoldenMonthlyData, PrintoutSelectionAndProgressWindows) {
   PrintDestination.assign_cut("FILE");
   screen_.key(alt_key('P')).then(Matches("data_printout_selection"));
   screen_.type("301").key(kEnterKey).type("312").key(kEnterKey).key(alt_key('O'));
+  drav_test::DismissReportFileNotice(screen_);
   // Both windows are closed once printed (a key typed while printing would
   // stop it).
   screen_.then([&] {

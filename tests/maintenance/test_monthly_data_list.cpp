@@ -10,6 +10,7 @@
 #include "platform/keys.h"
 #include "platform/screen.h"
 #include "platform/virtual_screen.h"
+#include "support/report_file_notice.h"
 
 namespace drav {
 namespace {
@@ -90,6 +91,7 @@ TEST_F(MonthlyList, ChangeAfterPrintEditsTheHighlightedMonth) {
   screen_.keys({platform::kDownKey, platform::kDownKey});  // month 310
   screen_.key(alt_key('P'));
   screen_.type("1").key(kEnterKey).type("5").key(kEnterKey).key(alt_key('O'));
+  drav_test::DismissReportFileNotice(screen_);
   // Back in the list (keys typed while printing would be dropped).
   screen_.then([&] { EXPECT_EQ(Row(6).substr(0, 5), " 310|"); });
   screen_.key(alt_key('C'));
