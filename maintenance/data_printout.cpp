@@ -22,8 +22,16 @@ namespace drav {
 
 namespace {
 
-// Runs the selection window until Ok (true) or Cancel, Esc or an interrupt
-// (false).
+// Ok with HIGH below LOW would print nothing: it is refused with a message.
+void RefuseHighBelowLow(std::int32_t low, std::int32_t high) {
+  WarningLines.Set("The HIGH record number (" + std::to_string(high) + ") is below",
+                   "the LOW one (" + std::to_string(low) + "): nothing would print.",
+                   "Enter a HIGH number of LOW or more.");
+  ShowWarning();
+}
+
+// Runs the selection window until Ok with HIGH not below LOW (true) or
+// Cancel, Esc or an interrupt (false).
 bool SelectRange(platform::Window& selection, const std::int32_t& low, const std::int32_t& high) {
   selection.open();
   selection.display();
@@ -33,10 +41,14 @@ bool SelectRange(platform::Window& selection, const std::int32_t& low, const std
     switch (field) {
       case PrintSelectionField::kHigh:
         // Back to HIGH, unless HIGH was left by pressing a button (Ok then
-        // prints nothing, Cancel leaves).
+        // refuses it, Cancel leaves).
         if (high < low && !PressingButton()) selection.select(PrintSelectionField::kHigh);
         break;
-      case PrintSelectionField::kOk: return true;
+      case PrintSelectionField::kOk:
+        if (high >= low) return true;
+        RefuseHighBelowLow(low, high);
+        selection.select(PrintSelectionField::kHigh);
+        break;
       case PrintSelectionField::kCancel: return false;
       case 0:
         if (platform::last_key_code() == platform::kEscKey) return false;

@@ -2,10 +2,11 @@
 // "#" column of the monthly list), in month order, to the print destination.
 //
 // The user types LOW and HIGH in a small window; completing HIGH below LOW
-// puts the focus back on HIGH; Ok prints (with LOW above HIGH nothing is
-// printed), Cancel or Esc leaves. A parallel printer that is not ready gets
-// the offline warning and nothing is printed. Printing runs under the
-// progress window and stops on Esc, the page in progress completed.
+// puts the focus back on HIGH; Ok prints, except that with HIGH below LOW it
+// is refused with a message and the focus goes to HIGH; Cancel or Esc
+// leaves. A parallel printer that is not ready gets the offline warning and
+// nothing is printed. Printing runs under the progress window and stops on
+// Esc, the page in progress completed.
 #pragma once
 
 namespace drav {

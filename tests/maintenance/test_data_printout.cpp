@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -14,6 +15,7 @@
 #include "platform/virtual_screen.h"
 #include "support/file_text.h"
 #include "support/print_device_setup.h"
+#include "support/report_file_notice.h"
 
 namespace drav {
 namespace {
@@ -60,6 +62,7 @@ TEST_F(DataPrintout, AYearOfMonthsIsAddedToTheFile) {
   screen_.then([&] { EXPECT_EQ(screen_.row_trimmed(1).empty(), true); });
   TypeRange("301", "312");
   screen_.key(platform::alt_key('O'));
+  drav_test::DismissReportFileNotice(screen_);
   PrintDataReport();
 
   ASSERT_TRUE(screen_.script_done());
@@ -75,7 +78,7 @@ TEST_F(DataPrintout, AYearOfMonthsIsAddedToTheFile) {
   EXPECT_EQ(printed.substr(printed.size() - 13), "Page     1\r\n\f");
 }
 
-TEST_F(DataPrintout, HighBelowLowGoesBackToHighAndPrintsNothing) {
+TEST_F(DataPrintout, HighBelowLowGoesBackToHighAndOkIsRefused) {
   TypeRange("100", "50");
   // The focus went back to HIGH: what is typed now replaces HIGH.
   screen_.type("40").key(kEnterKey);
@@ -86,27 +89,52 @@ TEST_F(DataPrintout, HighBelowLowGoesBackToHighAndPrintsNothing) {
     EXPECT_NE(shown.substr(high, shown.find('\n', high) - high).find("40"), std::string::npos);
     EXPECT_NE(shown.find("Enter LOW record Number :  100"), std::string::npos);
   });
-  screen_.key(platform::alt_key('O'));  // Ok anyway
+  std::string refusal;
+  screen_
+      .key(platform::alt_key('O'))  // Ok anyway
+      .then([&] { refusal = screen_.snapshot(); })
+      .key(kEnterKey);  // Ok of the message
+  // The focus is on HIGH again: 110 replaces 40 and Ok prints 100 to 110.
+  screen_.type("110").key(platform::alt_key('O'));
+  drav_test::DismissReportFileNotice(screen_);
   PrintDataReport();
   ASSERT_TRUE(screen_.script_done());
-  EXPECT_EQ(DetailLines(Printed()), 0);
+  EXPECT_NE(refusal.find("The HIGH record number (40) is below"), std::string::npos) << refusal;
+  EXPECT_NE(refusal.find("the LOW one (100): nothing would print."), std::string::npos);
+  EXPECT_EQ(DetailLines(Printed()), 11);
+}
+
+TEST_F(DataPrintout, OkWhileTypingAHighBelowLowIsRefusedToo) {
+  screen_.type("100").key(kEnterKey).type("50");
+  std::string refusal;
+  screen_.key(platform::alt_key('O')).then([&] { refusal = screen_.snapshot(); }).key(kEnterKey);
+  screen_.key(platform::alt_key('C'));
+  PrintDataReport();
+  ASSERT_TRUE(screen_.script_done());
+  EXPECT_NE(refusal.find("The HIGH record number (50) is below"), std::string::npos) << refusal;
+  EXPECT_FALSE(std::ifstream("DATAFILE.TXT").good());
 }
 
 TEST_F(DataPrintout, OkAtOnceAndHighBeyondTheNewestMonth) {
   screen_.key(platform::alt_key('O'));
   PrintDataReport();
-  EXPECT_EQ(DetailLines(Printed()), 0);  // LOW 0, HIGH 0
+  EXPECT_TRUE(screen_.script_done());  // LOW 0, HIGH 0: nothing printed, no notice
+  EXPECT_EQ(DetailLines(Printed()), 0);
 
   TypeRange("305", "400");
   screen_.key(platform::alt_key('O'));
+  drav_test::DismissReportFileNotice(screen_);
   PrintDataReport();
+  EXPECT_TRUE(screen_.script_done());
   EXPECT_EQ(DetailLines(Printed()), 8);  // 305 to 312, the newest
 }
 
 TEST_F(DataPrintout, TwoHundredMonthsFillFourPages) {
   TypeRange("1", "200");
   screen_.key(platform::alt_key('O'));
+  drav_test::DismissReportFileNotice(screen_);
   PrintDataReport();
+  EXPECT_TRUE(screen_.script_done());
   const std::string printed = Printed();
   EXPECT_EQ(DetailLines(printed), 200);
   // 51 months a page: 4 header lines, 51 details, 3 footer lines.
@@ -120,6 +148,7 @@ TEST_F(DataPrintout, EscStopsPrintingAndCompletesThePage) {
   TypeRange("1", "312");
   screen_.key(platform::alt_key('O'));
   screen_.key(platform::kEscKey);  // waiting while the first month prints
+  drav_test::DismissReportFileNotice(screen_);
   PrintDataReport();
   ASSERT_TRUE(screen_.script_done());
   const std::string printed = Printed();
