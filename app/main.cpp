@@ -28,12 +28,15 @@ int main(int argc, char** argv) {
   platform::set_arithmetic_mode();
   const drav::CommandLine line = drav::ParseCommandLine(argc, argv);
   switch (line.action) {
-    case drav::CommandLine::Action::kHelp: std::fputs(drav::UsageText().c_str(), stdout); return 0;
+    case drav::CommandLine::Action::kHelp:
+      std::fputs(drav::UsageText(drav::DefaultDataFolder()).c_str(), stdout);
+      return 0;
     case drav::CommandLine::Action::kVersion:
       std::printf("drav %s\n", drav::ProgramVersion());
       return 0;
     case drav::CommandLine::Action::kError:
-      std::fprintf(stderr, "drav: %s\n%s", line.error.c_str(), drav::UsageText().c_str());
+      std::fprintf(stderr, "drav: %s\n%s", line.error.c_str(),
+                   drav::UsageText(drav::DefaultDataFolder()).c_str());
       return 2;
     case drav::CommandLine::Action::kRun: break;
   }

@@ -37,17 +37,21 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
   return line;
 }
 
-std::string UsageText() {
+std::string UsageText(const std::optional<std::string>& default_folder) {
   return "usage: drav [--data DIR] [--help] [--version]\n"
          "\n"
          "Economic forecasts for the individual investor.\n"
          "\n"
          "  --data DIR   keep the data files in DIR (it must hold SETUPS.DAT and\n"
-         "               SAYINGS.DAT); by default $XDG_DATA_HOME/drav, else\n"
-         "               ~/.local/share/drav, created with the shipped data on\n"
-         "               the first start\n"
+         "               SAYINGS.DAT, and DRAVDATA.DAT for the monthly data)\n"
          "  --help       print this text\n"
-         "  --version    print the program version\n";
+         "  --version    print the program version\n"
+         "\n"
+         "Default data folder: " +
+         default_folder.value_or("none (HOME is not set)") +
+         "\n"
+         "  ($XDG_DATA_HOME/drav, else ~/.local/share/drav; the first start\n"
+         "  creates it with the shipped data)\n";
 }
 
 }  // namespace drav

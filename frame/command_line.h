@@ -17,7 +17,8 @@ struct CommandLine {
 // --data without a folder is an error.
 CommandLine ParseCommandLine(int argc, const char* const* argv);
 
-// The text printed for --help.
-std::string UsageText();
+// The text printed for --help, naming `default_folder`, the data folder used
+// without --data (nullopt when there is none: HOME is not set).
+std::string UsageText(const std::optional<std::string>& default_folder);
 
 }  // namespace drav

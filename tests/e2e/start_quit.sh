@@ -9,9 +9,12 @@ DRAV="$1"
 BUILD="$2"
 source "$(dirname "$0")/lib/tmux.sh"
 
-# Without a terminal: --help and --version answer on standard output; a
-# chosen data folder that does not exist is refused, never created.
+# Without a terminal: --help (naming the default data folder) and --version
+# answer on standard output; a chosen data folder that does not exist is
+# refused, never created.
 "$DRAV" --help | grep -q -- "--data DIR" || fail "--help"
+env -u XDG_DATA_HOME HOME="$E2E_HOME" "$DRAV" --help |
+  grep -qF "Default data folder: $E2E_HOME/.local/share/drav" || fail "--help does not name the default folder"
 "$DRAV" --version | grep -q "^drav " || fail "--version"
 if "$DRAV" --data "$E2E_DIR/missing" </dev/null 2>"$E2E_DIR/err"; then fail "ran on a missing folder"; fi
 grep -q "missing" "$E2E_DIR/err" || fail "no message for a missing folder"
