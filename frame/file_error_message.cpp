@@ -1,5 +1,7 @@
 #include "frame/file_error_message.h"
 
+#include <algorithm>
+
 namespace drav {
 
 namespace {
@@ -45,6 +47,29 @@ std::array<std::string, 3> RebuildFailedLines(std::string_view file_name, int co
                                               std::string_view text) {
   return {std::string(file_name) + " could not be rebuilt",
           "Code: " + std::to_string(code) + " " + std::string(text), "Press OK to return to DOS"};
+}
+
+std::vector<std::string> FileErrorMessageLines(std::string_view message) {
+  std::vector<std::string> lines;
+  while (!message.empty()) {
+    const std::size_t end = message.find(kLineEnd);
+    lines.emplace_back(message.substr(0, end));
+    if (end == std::string_view::npos) break;
+    message.remove_prefix(end + kLineEnd.size());
+  }
+  return lines;
+}
+
+std::string StopMessage(const std::vector<std::string>& lines, std::string_view data_folder) {
+  std::string message;
+  for (std::string line : lines) {
+    line.erase(0, std::min(line.find_first_not_of(' '), line.size()));
+    TrimTrailingBlanks(line);
+    if (line.empty()) continue;
+    message += (message.empty() ? "drav: " : "  ") + line + "\n";
+  }
+  message.append(message.empty() ? "drav: " : "  ").append("Data folder: ").append(data_folder);
+  return message + "\n";
 }
 
 }  // namespace drav

@@ -1,11 +1,12 @@
 // The texts of the file failures: the file-error box shown by
-// ReportFileError, and the warnings that stop the program over a file that
-// cannot be used.
+// ReportFileError, the warnings that stop the program over a file that
+// cannot be used, and the message a stop leaves on standard error.
 #pragma once
 
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace drav {
 
@@ -28,5 +29,14 @@ std::array<std::string, 3> DamagedFileLines(std::string_view file_name, bool in_
 // neither damage nor another program holding the file (a full disk).
 std::array<std::string, 3> RebuildFailedLines(std::string_view file_name, int code,
                                               std::string_view text);
+
+// The lines of a file-error message (as BuildFileErrorMessage gives it,
+// each ended by LF CR) without their ends.
+std::vector<std::string> FileErrorMessageLines(std::string_view message);
+
+// What a stop for a file error writes to standard error: "drav: " and the
+// first line, each further line indented, then the data folder; one line
+// each, blank lines left out.
+std::string StopMessage(const std::vector<std::string>& lines, std::string_view data_folder);
 
 }  // namespace drav

@@ -1,7 +1,10 @@
 #include "frame/file_guard.h"
 
 #include <array>
+#include <filesystem>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "frame/file_error_message.h"
 #include "frame/globals.h"
@@ -18,11 +21,45 @@ using platform::error_text;
 
 namespace {
 
+// The last line of some stop warnings, which means nothing on standard error.
+constexpr std::string_view kReturnToDos = "Press OK to return to DOS";
+
+// The box or warning of a stop is shown on a cleared screen, so nothing of
+// the windows beneath shows beside it.
+void ClearForStop() {
+  platform::clear_screen(platform::kAttrNormal);
+  platform::present_screen();
+}
+
+// Ends the program; `lines` (what the box or warning said) stay on standard
+// error with the data folder once the screen is gone.
+[[noreturn]] void Stop(int exit_code, const std::vector<std::string>& lines) {
+  std::error_code ec;
+  const std::string folder = std::filesystem::current_path(ec).string();
+  platform::halt_program(exit_code, StopMessage(lines, ec ? "(unknown)" : folder));
+}
+
 // Shows the three lines, then ends the program with `exit_code`.
 [[noreturn]] void StopWithWarning(const std::array<std::string, 3>& lines, int exit_code) {
+  std::vector<std::string> kept;
+  for (const std::string& line : lines)
+    if (line != kReturnToDos) kept.push_back(line);
+  ClearForStop();
   WarningLines.Set(lines[0], lines[1], lines[2]);
   ShowWarning();
-  platform::halt_program(exit_code);
+  Stop(exit_code, kept);
+}
+
+// Shows the last file error in the file-error box with `cause`, then ends
+// the program with exit 1.
+[[noreturn]] void StopWithFileErrorBox(std::string_view cause) {
+  const std::string message =
+      BuildFileErrorMessage(cause, platform::error_file(), error_code(), error_text());
+  ClearForStop();
+  platform::message_box(message);
+  std::vector<std::string> lines = FileErrorMessageLines(message);
+  if (!lines.empty() && lines.front().starts_with("Cause: ")) lines.front().erase(0, 7);
+  Stop(kExitFileNotOpened, lines);
 }
 
 // The key rebuild failed with `code`: another program holds the file, the
@@ -31,7 +68,7 @@ namespace {
   const std::string& file_name = file.declaration().file_name;
   if (code == fe::kExclusiveAccessRequired || code == fe::kOsErrorBase + 33) {
     StopWithWarning({file.name() + " The file cannot be repaired",
-                     "while other stations are using it", "Press OK to return to DOS"},
+                     "while other stations are using it", std::string(kReturnToDos)},
                     kExitKeyFileNotRepaired);
   }
   if (code == fe::kInvalidDataFile) {
@@ -45,9 +82,7 @@ namespace {
 // any procedure reads it. A failure there is a failed open.
 void FinishFirstOpen(platform::KeyedFile& file) {
   if (&file != &DravData || RemoveLeftoverAtFirstOpen(DravData, Dra) == 0) return;
-  if (ReportFileError(file.name() + " File could not be opened")) {
-    platform::halt_program(kExitFileNotOpened);
-  }
+  if (error_code() != fe::kNone) StopWithFileErrorBox(file.name() + " File could not be opened");
 }
 
 }  // namespace
@@ -60,11 +95,10 @@ void OpenFileChecked(platform::KeyedFile& file) {
     return;
   }
   if (code == fe::kInvalidRecordDeclaration) {
-    WarningLines.Set("Error accessing: " + file.name(),
-                     "Code: " + std::to_string(code) + " " + error_text(),
-                     "Press OK to return to DOS");
-    ShowWarning();
-    platform::halt_program(kExitInvalidDeclaration);
+    StopWithWarning(
+        {"Error accessing: " + file.name(), "Code: " + std::to_string(code) + " " + error_text(),
+         std::string(kReturnToDos)},
+        kExitInvalidDeclaration);
   }
   if (code == fe::kKeyFileMustBeRebuilt) {
     WarningLines.Set(file.name() + " Key file is invalid", "", "Press OK to rebuild keyfile");
@@ -82,9 +116,7 @@ void OpenFileChecked(platform::KeyedFile& file) {
         DamagedFileLines(file.declaration().file_name, false, error_code(), error_text()),
         kExitFileNotOpened);
   }
-  if (ReportFileError(file.name() + " File could not be opened")) {
-    platform::halt_program(kExitFileNotOpened);
-  }
+  if (error_code() != fe::kNone) StopWithFileErrorBox(file.name() + " File could not be opened");
   FinishFirstOpen(file);
 }
 

@@ -27,7 +27,9 @@ inline constexpr int kExitFileNotOpened = 1;
 // and asks for a copy; any other failure shows the file-error box and stops
 // the program with exit 1. The first open of DRAVDATA in a run removes the
 // leftover of an interrupted new month (frame/leftover_month.h); a later
-// call finds the file open and changes nothing.
+// call finds the file open and changes nothing. The box or warning of a stop
+// stands alone on a cleared screen; once the terminal is restored, what it
+// said and the data folder (the current directory) stay on standard error.
 void OpenFileChecked(platform::KeyedFile& file);
 
 // When the last file operation failed, shows its cause (may be empty), the

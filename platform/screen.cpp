@@ -154,9 +154,13 @@ int focus_field_number() { return session().focus_field; }
 
 void set_halt_handler(std::function<void()> handler) { g_halt_handler = std::move(handler); }
 
-void halt_program(int exit_code) {
+void halt_program(int exit_code, std::string_view message) {
   if (g_halt_handler) g_halt_handler();
   std::fflush(stdout);
+  if (!message.empty()) {
+    std::fwrite(message.data(), 1, message.size(), stderr);
+    std::fflush(stderr);
+  }
   std::exit(exit_code);
 }
 

@@ -132,8 +132,9 @@ int focus_field_number();
 // --- Odds and ends ---------------------------------------------------------
 
 // Ends the program with `exit_code`: the terminal is restored first (by the
-// handler the terminal backend registered).
-[[noreturn]] void halt_program(int exit_code);
+// handler the terminal backend registered), then `message`, when there is
+// one, is written to standard error, where it stays once the screen is gone.
+[[noreturn]] void halt_program(int exit_code, std::string_view message = {});
 
 // Registers what halt_program runs before it exits (the terminal backend
 // restores the terminal here).

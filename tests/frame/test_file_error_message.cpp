@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "frame/file_error_message.h"
 
 namespace {
@@ -31,6 +33,19 @@ TEST(FileErrorMessage, CutTo180Characters) {
       drav::BuildFileErrorMessage(cause, "DRAVDATA", 36, "Invalid Data File");
   ASSERT_EQ(message.size(), 180u);
   EXPECT_EQ(message, "Cause: " + cause + "\n\rF");
+}
+
+TEST(FileErrorMessage, StopMessageForStandardError) {
+  EXPECT_EQ(
+      drav::StopMessage(drav::FileErrorMessageLines(drav::BuildFileErrorMessage(
+                            "SETUPS File could not be opened", "SETUPS.DAT", 2, "File Not Found")),
+                        "/home/u/data"),
+      "drav: Cause: SETUPS File could not be opened\n  File : SETUPS.DAT\n  Error: 2 - File "
+      "Not Found\n  Data folder: /home/u/data\n");
+  // Warning lines come centred and padded; a blank one is left out.
+  EXPECT_EQ(drav::StopMessage({"   DRAVDATA Key file is invalid   ", "     "}, "/d"),
+            "drav: DRAVDATA Key file is invalid\n  Data folder: /d\n");
+  EXPECT_EQ(drav::StopMessage({}, "/d"), "drav: Data folder: /d\n");
 }
 
 }  // namespace

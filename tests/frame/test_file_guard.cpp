@@ -32,6 +32,16 @@ class FileGuardTest : public testing::Test {
     ASSERT_EQ(file.close(), 0);
   }
 
+  // The temporary folder as a death test's pattern matches it.
+  std::string FolderPattern() const {
+    std::string pattern;
+    for (char c : folder.path().string()) {
+      if (c == '.' || c == '+' || c == '*' || c == '?') pattern += '\\';
+      pattern += c;
+    }
+    return pattern;
+  }
+
   // The whole screen the next time the program waits for input, on stderr,
   // where a death test can match it.
   void DumpScreenAtNextInput() {
@@ -65,7 +75,9 @@ TEST_F(FileGuardTest, MissingFileShowsTheBoxAndExitsWithOne) {
       },
       testing::ExitedWithCode(1),
       "Cause: SAMPLE File could not be opened.*\n.*File : SAMPLE.DAT.*\n.*Error: 2 - File Not "
-      "Found");
+      "Found(.|\n)*\ndrav: SAMPLE File could not be opened\n  File : SAMPLE.DAT\n  Error: 2 - "
+      "File Not Found\n  Data folder: " +
+          FolderPattern() + "\n$");
 }
 
 TEST_F(FileGuardTest, LayoutMismatchWarnsAndExitsWith47) {
@@ -81,7 +93,25 @@ TEST_F(FileGuardTest, LayoutMismatchWarnsAndExitsWith47) {
       },
       testing::ExitedWithCode(47),
       "Error accessing: SAMPLE.*\n.*Code: 47 Invalid Record Declaration.*\n.*Press OK to return to "
-      "DOS");
+      "DOS(.|\n)*\ndrav: Error accessing: SAMPLE\n  Code: 47 Invalid Record Declaration\n  Data "
+      "folder: " +
+          FolderPattern() + "\n$");
+}
+
+TEST_F(FileGuardTest, TheBoxOfAStopStandsAloneOnAClearedScreen) {
+  // A window of the procedure that was opening the file is not left beside
+  // the box.
+  platform::screen_buffer().write(12, 1, std::string(80, 'x'), 0x4F);
+  EXPECT_EXIT(
+      {
+        screen.then([this] {
+          const std::string shown = screen.snapshot();
+          std::fputs(shown.find('x') == std::string::npos ? "clean" : "stray", stderr);
+        });
+        screen.key(platform::kEnterKey);
+        drav::OpenFileChecked(file);
+      },
+      testing::ExitedWithCode(1), "^clean");
 }
 
 TEST_F(FileGuardTest, DamagedKeysAreRebuiltAfterAWarning) {
