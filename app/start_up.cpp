@@ -6,6 +6,7 @@
 #include "forecast/model_globals.h"
 #include "frame/data_folder.h"
 #include "frame/environment.h"
+#include "frame/file_guard.h"
 #include "frame/globals.h"
 #include "frame/records.h"
 #include "maintenance/maintenance_globals.h"
@@ -26,12 +27,16 @@ void InitModuleDrav() {
 }
 
 void MainProgram() {
-  // Scratch data, not tested: without the file the program stops where WHATIF
-  // is first opened (OpenFileChecked).
-  static_cast<void>(WhatIf.create());
   platform::set_help_file(ProgramFilesFolder() + "/DRAV.HLP");
   platform::configure_print_devices(PrintDeviceConfigFromEnvironment());
   platform::clear_screen(platform::kAttrNormal);
+  // The files every start needs come first: a folder without them stops
+  // the program before WHATIF is created in it.
+  OpenFileChecked(Sayings);
+  OpenFileChecked(Setups);
+  // Scratch data, not tested: without the file the program stops where WHATIF
+  // is first opened (OpenFileChecked).
+  static_cast<void>(WhatIf.create());
   MainMenu();
 }
 

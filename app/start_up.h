@@ -16,11 +16,13 @@ namespace drav {
 // here.
 void InitModuleDrav();
 
-// Re-creates WHATIF empty (the result is not tested: a failure shows when the
-// what-if list opens it), names the help file DRAV.HLP of the program files,
-// sets up the print devices from the environment (frame/environment.h),
-// clears the screen in colour 7 and runs MainMenu. Needs an active screen
-// session and the data folder as the current directory.
+// Names the help file DRAV.HLP of the program files, sets up the print
+// devices from the environment (frame/environment.h), clears the screen in
+// colour 7, opens SAYINGS and SETUPS (a folder without them stops the
+// program, leaving nothing behind), re-creates WHATIF empty (the result is
+// not tested: a failure shows when the what-if list opens it) and runs
+// MainMenu. Needs an active screen session and the data folder as the
+// current directory.
 void MainProgram();
 
 }  // namespace drav
