@@ -52,14 +52,16 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "drav: %s\n", terminal.error().c_str());
     return 1;
   }
+  int status = 0;
   {
     // The session also shows the run-time warning for real faults. SIGINT,
     // SIGTERM and SIGHUP end the run through the open form's Cancel and the
-    // menu's Quit, so the program ends here as after Quit.
+    // menu's Quit; the program then ends here with 128 + the signal.
     platform::ScreenSession session(terminal);
     drav::InitModuleDrav();
     drav::MainProgram();
+    status = platform::interrupt_exit_status();
   }
   terminal.stop();
-  return 0;
+  return status;
 }

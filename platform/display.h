@@ -35,20 +35,23 @@ struct InputEvent {
     kMouse,      // a left-button press at (row, column); `double_click` set
                  // for the second press of a double click
     kResize,     // the device changed size: repaint
-    kInterrupt,  // SIGINT, SIGTERM or SIGHUP: end the turn, then the program
+    kInterrupt,  // SIGINT, SIGTERM or SIGHUP (`signal`): end the turn, then the program
   };
   Kind kind = Kind::kKey;
   KeyCode key = kNoKey;
   int row = 0;  // 1-based screen position of a mouse event
   int column = 0;
   bool double_click = false;
+  int signal = 0;  // of an interrupt: SIGINT (also the Ctrl+C key), SIGTERM or SIGHUP
 
   static InputEvent Key(KeyCode k) { return InputEvent{Kind::kKey, k, 0, 0, false}; }
   static InputEvent Click(int row, int column, bool double_click = false) {
     return InputEvent{Kind::kMouse, kNoKey, row, column, double_click};
   }
   static InputEvent Resize() { return InputEvent{Kind::kResize}; }
-  static InputEvent Interrupt() { return InputEvent{Kind::kInterrupt}; }
+  static InputEvent Interrupt(int signal) {
+    return InputEvent{Kind::kInterrupt, kNoKey, 0, 0, false, signal};
+  }
 };
 
 class Input {

@@ -3,6 +3,7 @@
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -26,7 +27,7 @@ std::optional<InputEvent> TerminalScreen::next(std::optional<std::chrono::millis
     if (decoder_.has_event()) {
       InputEvent e = decoder_.take_event();
       if (e.kind == InputEvent::Kind::kKey && e.key == ctrl_key('C'))
-        return InputEvent::Interrupt();
+        return InputEvent::Interrupt(SIGINT);
       if (too_small_) continue;  // the screen cannot be seen: keys would act blind
       return e;
     }
@@ -52,7 +53,9 @@ std::optional<InputEvent> TerminalScreen::next(std::optional<std::chrono::millis
     if (ready < 0) continue;  // EINTR: a signal; its pipe byte is read next
     if (fds[1].revents & POLLIN) {
       switch (take_terminal_signal()) {
-        case TerminalSignal::kInterrupt: return InputEvent::Interrupt();
+        case TerminalSignal::kInterrupt: return InputEvent::Interrupt(SIGINT);
+        case TerminalSignal::kTerminate: return InputEvent::Interrupt(SIGTERM);
+        case TerminalSignal::kHangup: return InputEvent::Interrupt(SIGHUP);
         case TerminalSignal::kResize: handle_resize_from_terminal(); return InputEvent::Resize();
         case TerminalSignal::kNone: break;
       }
@@ -60,7 +63,7 @@ std::optional<InputEvent> TerminalScreen::next(std::optional<std::chrono::millis
     if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
       char bytes[256];
       const ssize_t n = ::read(STDIN_FILENO, bytes, sizeof bytes);
-      if (n <= 0) return InputEvent::Interrupt();  // the terminal went away
+      if (n <= 0) return InputEvent::Interrupt(SIGHUP);  // the terminal went away
       decoder_.feed(std::string_view(bytes, static_cast<std::size_t>(n)), Clock::now());
       continue;
     }

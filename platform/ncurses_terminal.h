@@ -22,7 +22,8 @@
 // exit() (halt_program included), and the crash signals SIGSEGV, SIGBUS,
 // SIGILL, SIGFPE and SIGABRT (which then end the program as they would).
 // SIGINT, SIGTERM, SIGHUP and the Ctrl+C key arrive as an interrupt event
-// (see interrupt_requested() in screen.h).
+// with their signal (Ctrl+C as SIGINT), and so does a terminal that went
+// away (as SIGHUP); see interrupt_requested() in screen.h.
 #pragma once
 
 #include <array>

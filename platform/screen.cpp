@@ -3,6 +3,7 @@
 #include "platform/real.h"
 #include "platform/services.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -74,7 +75,10 @@ std::optional<InputEvent> device_event(std::optional<std::chrono::milliseconds> 
       s.display.repaint();
       continue;
     }
-    if (e->kind == InputEvent::Kind::kInterrupt) s.interrupted = true;
+    if (e->kind == InputEvent::Kind::kInterrupt && !s.interrupted) {
+      s.interrupted = true;
+      s.interrupt_signal = e->signal;
+    }
     return e;
   }
 }
@@ -103,7 +107,7 @@ InputEvent next_input_event() {
     s.lookahead.pop_front();
     return e;
   }
-  if (s.interrupted) return InputEvent::Interrupt();
+  if (s.interrupted) return InputEvent::Interrupt(s.interrupt_signal);
   present_screen();
   return *device_event(std::nullopt);
 }
@@ -143,10 +147,18 @@ void set_last_key_code(KeyCode key) { session().last_key = key; }
 
 bool interrupt_requested() { return has_session() && session().interrupted; }
 
+int interrupt_exit_status() {
+  if (!interrupt_requested()) return 0;
+  const int signal = session().interrupt_signal;
+  return 128 + (signal > 0 ? signal : SIGINT);
+}
+
 void note_accept_turn() {
   ScreenSession& s = session();
   check_fp_faults();
-  if (s.interrupted && ++s.turns_since_interrupt > kInterruptTurnLimit) halt_program(130);
+  if (s.interrupted && ++s.turns_since_interrupt > kInterruptTurnLimit) {
+    halt_program(interrupt_exit_status());
+  }
 }
 
 int completed_field_number() { return session().completed_field; }

@@ -53,6 +53,7 @@ class ScreenSession {
   int completed_field = 0;       // of the last accept turn
   int focus_field = 0;           // field receiving the focus
   bool interrupted = false;
+  int interrupt_signal = 0;  // of the first interrupt
   int turns_since_interrupt = 0;
 
  private:
@@ -110,13 +111,18 @@ InputEvent next_input_event();
 // return Esc, key_waiting() is true and message boxes and help close by
 // themselves, so that the program leaves through its own Cancel and Quit
 // paths. A program still running after kInterruptTurnLimit further turns
-// (a window that Esc cannot leave) is halted with exit code 130.
+// (a window that Esc cannot leave) is halted with interrupt_exit_status().
 bool interrupt_requested();
 inline constexpr int kInterruptTurnLimit = 500;
 
+// The exit status that tells the program's caller how it ended: 128 + the
+// number of the signal that interrupted it (130 SIGINT or Ctrl+C, 143
+// SIGTERM, 129 SIGHUP or a terminal that went away), 0 when none did.
+int interrupt_exit_status();
+
 // Called at the start of each accept turn: reports pending real faults
 // (check_fp_faults), counts the turns after an interrupt and halts the
-// program (exit code 130) past the limit.
+// program past the limit.
 void note_accept_turn();
 
 // --- The last accept turn --------------------------------------------------

@@ -30,7 +30,12 @@ void notify(char what) {
   errno = saved_errno;
 }
 
-void on_request(int) { notify(static_cast<char>(TerminalSignal::kInterrupt)); }
+void on_request(int sig) {
+  const TerminalSignal what = sig == SIGTERM  ? TerminalSignal::kTerminate
+                              : sig == SIGHUP ? TerminalSignal::kHangup
+                                              : TerminalSignal::kInterrupt;
+  notify(static_cast<char>(what));
+}
 void on_resize(int) { notify(static_cast<char>(TerminalSignal::kResize)); }
 
 void on_crash(int sig) {

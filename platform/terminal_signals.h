@@ -4,7 +4,13 @@
 
 namespace platform {
 
-enum class TerminalSignal : char { kNone = 0, kInterrupt = 'I', kResize = 'W' };
+enum class TerminalSignal : char {
+  kNone = 0,
+  kInterrupt = 'I',  // SIGINT
+  kTerminate = 'T',  // SIGTERM
+  kHangup = 'H',     // SIGHUP
+  kResize = 'W',
+};
 
 // Saves the terminal modes and installs the handlers (SIGINT, SIGTERM,
 // SIGHUP, SIGWINCH, and the crash signals). Returns false when the pipe

@@ -28,8 +28,8 @@ VirtualScreen& VirtualScreen::double_click(int row, int column) {
   return *this;
 }
 
-VirtualScreen& VirtualScreen::interrupt() {
-  script_.emplace_back(InputEvent::Interrupt());
+VirtualScreen& VirtualScreen::interrupt(int signal) {
+  script_.emplace_back(InputEvent::Interrupt(signal));
   return *this;
 }
 

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <chrono>
+#include <csignal>
 #include <deque>
 #include <functional>
 #include <stdexcept>
@@ -34,7 +35,7 @@ class VirtualScreen final : public Display, public Input, public Clock {
   VirtualScreen& type(std::string_view text);  // one key per character
   VirtualScreen& click(int row, int column);
   VirtualScreen& double_click(int row, int column);  // press, then second press
-  VirtualScreen& interrupt();
+  VirtualScreen& interrupt(int signal = SIGTERM);
   VirtualScreen& resize();
   // Runs `check` when the program next asks for input at this point of the
   // script (the screen then shows everything presented so far).

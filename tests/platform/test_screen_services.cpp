@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cfenv>
+#include <csignal>
 #include <fstream>
 #include <set>
 
@@ -147,6 +148,33 @@ TEST_F(ScreenServices, AfterAnInterruptKeyReadsEndAtOnce) {
   EXPECT_EQ(last_key_code(), kEscKey);
   message_box("closes by itself");
   EXPECT_TRUE(vs_.script_done());
+}
+
+TEST(InterruptExitStatus, IsOneTwentyEightPlusTheFirstSignal) {
+  struct Case {
+    int signal;
+    int status;
+  } const cases[] = {{SIGINT, 130}, {SIGTERM, 143}, {SIGHUP, 129}};
+  for (const Case& c : cases) {
+    VirtualScreen vs;
+    ScreenSession session(vs);
+    EXPECT_EQ(interrupt_exit_status(), 0);
+    vs.interrupt(c.signal).interrupt(SIGINT == c.signal ? SIGTERM : SIGINT);
+    EXPECT_EQ(read_key(), kEscKey);
+    EXPECT_EQ(interrupt_exit_status(), c.status) << c.signal;
+  }
+}
+
+TEST(InterruptExitStatus, AProgramStuckAfterAnInterruptIsHaltedWithIt) {
+  EXPECT_EXIT(
+      {
+        VirtualScreen vs;
+        ScreenSession session(vs);
+        vs.interrupt(SIGHUP);
+        read_key();
+        for (int turn = 0; turn <= kInterruptTurnLimit; ++turn) note_accept_turn();
+      },
+      testing::ExitedWithCode(129), "");
 }
 
 TEST_F(ScreenServices, BeepRingsTheBell) {

@@ -13,7 +13,7 @@
 # A program started with tmux_start_home reads no user's settings or data:
 #   tmux_start_home "$DRAV"                 # HOME and XDG_DATA_HOME in $E2E_HOME
 #   e2e_wait_until 15 tmux_screen_shown || fail "no screen"
-#   tmux_end_by_signal TERM                 # ends with exit status 0
+#   tmux_end_by_signal TERM                 # ends with exit status 143
 #
 # For the program's own screens:
 #   e2e_shipped_data "$E2E_DIR/data" "$BUILD"   # a folder with the shipped files
@@ -134,15 +134,18 @@ tmux_expect_exit_zero() {
   [ "$(tmux_exit_status)" = 0 ] || fail "exit status $(tmux_exit_status), expected 0"
 }
 
-# tmux_end_by_signal SIGNAL: sends SIGNAL (HUP, TERM) to the program, which
-# must end within 15 seconds with exit status 0.
+# tmux_end_by_signal SIGNAL: sends SIGNAL (HUP, INT, TERM) to the program,
+# which must end within 15 seconds with exit status 128 + the signal's
+# number (129, 130, 143).
 tmux_end_by_signal() {
-  local pid
+  local pid expected
   pid="$(tmux_program_pid)"
   [ -n "$pid" ] || fail "the program's process was not found"
+  expected=$((128 + $(kill -l "$1")))
   kill "-$1" "$pid"
   tmux_wait_exit 15 || fail "the program did not end after SIG$1"
-  tmux_expect_exit_zero
+  [ "$(tmux_exit_status)" = "$expected" ] ||
+    fail "exit status $(tmux_exit_status) after SIG$1, expected $expected"
 }
 
 # True while the pane shows the terminal's alternate screen.
