@@ -45,8 +45,7 @@ void show_no_help() {
 void set_help_file(std::string path) { g_help_file = std::move(path); }
 const std::string& help_file() { return g_help_file; }
 
-std::optional<std::vector<std::string>> read_help_topic(const std::string& path,
-                                                        std::string_view help_id) {
+std::optional<HelpTopic> read_help_topic(const std::string& path, std::string_view help_id) {
   if (path.empty()) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
@@ -69,20 +68,25 @@ std::optional<std::vector<std::string>> read_help_topic(const std::string& path,
     }
     if (inside) topic->push_back(line);
   }
-  if (topic) {
-    while (!topic->empty() && trim_right(topic->back()).empty()) topic->pop_back();
-  }
-  return topic;
+  if (!topic) return std::nullopt;
+  while (!topic->empty() && trim_right(topic->back()).empty()) topic->pop_back();
+  HelpTopic result;
+  auto text = topic->begin();
+  if (text != topic->end()) result.heading = std::string(trim_right(*text++));
+  if (text != topic->end() && trim_right(*text).empty()) ++text;
+  result.lines.assign(text, topic->end());
+  return result;
 }
 
 void show_help(std::string_view help_id) {
-  std::optional<std::vector<std::string>> topic;
+  std::optional<HelpTopic> topic;
   if (!trim_right(help_id).empty()) topic = read_help_topic(g_help_file, help_id);
   if (!topic) {
     show_no_help();
     return;
   }
-  const std::vector<std::string>& lines = *topic;
+  const std::vector<std::string>& lines = topic->lines;
+  const std::string title = topic->heading.empty() ? " Help " : " Help: " + topic->heading + " ";
   ScreenBuffer saved = screen_buffer();
   const KeyCode last = last_key_code();
   const int count = static_cast<int>(lines.size());
@@ -95,7 +99,6 @@ void show_help(std::string_view help_id) {
   for (;;) {
     ScreenBuffer& b = screen_buffer();
     draw_box(top, left, help_rows, kHelpColumns, kHelpAttr);
-    const std::string title = " Help: " + std::string(trim_right(help_id)) + " ";
     b.write(top, left + 2, title.substr(0, kHelpColumns - 4), kHelpTitleAttr);
     for (int i = 0; i < text_rows && first + i < count; ++i) {
       std::u32string cells = decode_text(lines[static_cast<std::size_t>(first + i)]);

@@ -18,7 +18,15 @@ struct Shown {
   std::vector<int> hot;  // positions of "&"-marked letters
 };
 
-Shown shown_text(std::string_view text) {
+char upper(char32_t c) {
+  if (c >= U'a' && c <= U'z') return static_cast<char>(c - U'a' + U'A');
+  return c < 0x80 ? static_cast<char>(c) : 0;
+}
+
+// The entry's text as shown, with its hot letters: the "&"-marked ones, or
+// else the first letter (or digit) of the text that its Alt key names.
+Shown shown_text(const MenuEntry& entry) {
+  const std::string_view text = entry.text;
   Shown s;
   std::u32string in = decode_text(text);
   for (std::size_t i = 0; i < in.size(); ++i) {
@@ -34,12 +42,16 @@ Shown shown_text(std::string_view text) {
     }
     s.text.push_back(in[i]);
   }
+  const char key_letter = alt_key_char(entry.key);
+  if (s.hot.empty() && key_letter != 0) {
+    for (std::size_t i = 0; i < s.text.size(); ++i) {
+      if (upper(s.text[i]) == upper(static_cast<char32_t>(key_letter))) {
+        s.hot.push_back(static_cast<int>(i));
+        break;
+      }
+    }
+  }
   return s;
-}
-
-char upper(char32_t c) {
-  if (c >= U'a' && c <= U'z') return static_cast<char>(c - U'a' + U'A');
-  return c < 0x80 ? static_cast<char>(c) : 0;
 }
 
 void write_entry(int row, int column, const Shown& s, bool selected, int width) {
@@ -50,7 +62,7 @@ void write_entry(int row, int column, const Shown& s, bool selected, int width) 
     const char32_t ch = i < static_cast<int>(s.text.size()) ? s.text[i] : U' ';
     b.put(row, column + i, Cell{ch, attr});
   }
-  for (int h : s.hot) b.put(row, column + h, Cell{s.text[h], hot});
+  for (int h : s.hot) b.put(row, column + h, Cell{s.text[h], hot, true});
 }
 
 }  // namespace
@@ -61,7 +73,7 @@ Menu::Menu(std::vector<MenuEntry> entries) : entries_(std::move(entries)) {
     if (entries_[i].level == MenuLevel::kBar) {
       Bar bar;
       bar.entry = i;
-      bar.width = static_cast<int>(shown_text(entries_[i].text).text.size()) + 2;
+      bar.width = static_cast<int>(shown_text(entries_[i]).text.size()) + 2;
       bar.column = column;
       column += bar.width + kBarGap;
       bars_.push_back(bar);
@@ -171,7 +183,7 @@ int Menu::choose(int e) {
 int Menu::dropdown_width() const {
   int width = 0;
   for (int i : bars_[bar_].items) {
-    const int w = static_cast<int>(shown_text(entries_[i].text).text.size());
+    const int w = static_cast<int>(shown_text(entries_[i]).text.size());
     if (w > width) width = w;
   }
   return width + 4;
@@ -189,7 +201,7 @@ void Menu::draw_bar() {
   for (int c = 1; c <= kScreenColumns; ++c) b.put(1, c, Cell{U' ', kBarAttr});
   for (int i = 0; i < static_cast<int>(bars_.size()); ++i) {
     const Bar& bar = bars_[i];
-    Shown s = shown_text(entries_[bar.entry].text);
+    Shown s = shown_text(entries_[bar.entry]);
     s.text.insert(s.text.begin(), U' ');
     for (int& h : s.hot) ++h;
     write_entry(1, bar.column - 1, s, i == bar_, bar.width);
@@ -218,7 +230,7 @@ void Menu::draw_dropdown() {
       for (int c = 1; c < width - 1; ++c) b.put(row, left + c, Cell{U'─', kBarAttr});
       continue;
     }
-    Shown s = shown_text(entries_[e].text);
+    Shown s = shown_text(entries_[e]);
     s.text.insert(s.text.begin(), U' ');
     for (int& h : s.hot) ++h;
     write_entry(row, left + 1, s, e == item_, width - 2);
@@ -328,7 +340,7 @@ int Menu::accept() {
       if (dropped_) {
         for (int i : bars_[bar_].items) {
           if (is_separator(i)) continue;
-          const Shown sh = shown_text(entries_[i].text);
+          const Shown sh = shown_text(entries_[i]);
           bool hot = false;
           for (int h : sh.hot) hot = hot || upper(sh.text[h]) == letter;
           if (hot || entries_[i].key == alt_key(letter)) return choose(i);

@@ -5,7 +5,10 @@
 // negative of the entry's number. An entry of level kBar starts a bar
 // entry; the kItem entries after it, up to the next bar entry, are its
 // drop-down items; an item whose text is "-" is a separator line. In texts
-// an "&" marks the highlighted letter ("&&" shows an "&").
+// an "&" marks the hot letter ("&&" shows an "&"); a text without one has
+// as its hot letter the first letter (or digit) that its Alt key names
+// ("Data Entry", Alt+D: the "D"). Hot letters are drawn marked (screen
+// cells: hot_letter) as well as in their colour.
 //
 // One accept turn (accept()) runs until an entry is chosen:
 //  - on the bar: Left/Right move the highlight, Enter or Down opens the

@@ -74,11 +74,13 @@ bool TerminalScreen::start() {
   leaveok(stdscr, FALSE);
   scrollok(stdscr, FALSE);
   const char* no_color = std::getenv("NO_COLOR");
-  colour_ = has_colors() && !(no_color && *no_color);
+  abilities_ = TerminalAbilities{};
+  abilities_.colour = has_colors() && !(no_color && *no_color);
+  abilities_.underline = (termattrs() & A_UNDERLINE) != 0;
   pair_ready_.fill(false);
-  if (colour_) {
+  if (abilities_.colour) {
     start_color();
-    bright_colours_ = COLORS >= 16 && COLOR_PAIRS > 128;
+    abilities_.bright_colours = COLORS >= 16 && COLOR_PAIRS > 128;
   }
   started_ = true;
   g_terminal = this;
@@ -127,12 +129,16 @@ void TerminalScreen::handle_resize() {
 }
 
 void TerminalScreen::draw_cell(int row, int column, const Cell& cell) {
-  const uint8_t fg = cell.attr & 0x0F;
-  const uint8_t bg = (cell.attr >> 4) & 0x07;
+  const CellLook look = look_of(cell, abilities_);
   attr_t attrs = A_NORMAL;
+  if (look.bold) attrs |= A_BOLD;
+  if (look.reverse) attrs |= A_REVERSE;
+  if (look.underline) attrs |= A_UNDERLINE;
   short pair = 0;
-  if (colour_) {
-    if (bright_colours_) {
+  if (look.foreground >= 0) {
+    const int fg = look.foreground;
+    const int bg = look.background;
+    if (abilities_.bright_colours) {
       pair = static_cast<short>(1 + fg + bg * 16);
       if (!pair_ready_[pair]) {
         init_pair(pair, static_cast<short>(kCursesColour[fg & 7] + (fg >= 8 ? 8 : 0)),
@@ -140,20 +146,16 @@ void TerminalScreen::draw_cell(int row, int column, const Cell& cell) {
         pair_ready_[pair] = true;
       }
     } else {
-      pair = static_cast<short>((fg & 7) + bg * 8);
+      pair = static_cast<short>(fg + bg * 8);
       if (pair != 0 && pair < COLOR_PAIRS) {
         if (!pair_ready_[pair]) {
-          init_pair(pair, kCursesColour[fg & 7], kCursesColour[bg]);
+          init_pair(pair, kCursesColour[fg], kCursesColour[bg]);
           pair_ready_[pair] = true;
         }
       } else {
         pair = 0;
       }
-      if (fg >= 8) attrs |= A_BOLD;
     }
-  } else {
-    if (bg >= 4 || bg == 3 || bg == 2) attrs |= A_REVERSE;
-    if (fg >= 8) attrs |= A_BOLD;
   }
   wchar_t text[2] = {static_cast<wchar_t>(cell.ch), L'\0'};
   if (!utf8_ && cell.ch >= 0x80) text[0] = static_cast<wchar_t>(ascii_look_alike(cell.ch));

@@ -14,7 +14,8 @@
 // left of the terminal: PC glyphs as Unicode where the locale is UTF-8, else
 // as ASCII look-alikes; the 16 PC text colours map to the terminal's colours
 // (8-colour terminals show bright foregrounds in bold); with NO_COLOR set,
-// or no colours, attributes map to normal, bold and reverse video. A
+// or no colours, attributes map to normal, bold and reverse video; hot
+// letters are underlined where the terminal can (terminal_look.h). A
 // terminal smaller than 80x25 shows a "needs 80x25" notice until it is made
 // large enough (keys and clicks meanwhile are dropped); a resize repaints.
 //
@@ -33,6 +34,7 @@
 
 #include "platform/display.h"
 #include "platform/key_decoder.h"
+#include "platform/terminal_look.h"
 
 namespace platform {
 
@@ -72,8 +74,7 @@ class TerminalScreen final : public Display, public Input, public Clock {
   bool started_ = false;
   void* terminal_ = nullptr;  // the ncurses SCREEN
   bool utf8_ = false;
-  bool colour_ = false;
-  bool bright_colours_ = false;
+  TerminalAbilities abilities_;
   bool too_small_ = false;
   std::array<bool, 256> pair_ready_{};  // colour pairs set up so far
   std::string error_;

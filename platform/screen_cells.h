@@ -4,7 +4,9 @@
 // A cell holds one character as a Unicode code point and one attribute byte
 // as a PC colour text screen has it: low nibble the foreground colour (0-15),
 // bits 4-6 the background colour (0-7), bit 7 blink. 07h is light grey on
-// black, 1Fh white on blue, 4Fh white on red.
+// black, 1Fh white on blue, 4Fh white on red. A cell may also be marked as a
+// hot letter (the letter that presses a button or chooses a menu item),
+// which a terminal shows underlined (or bold), with colours or without.
 //
 // Texts handed to the screen are byte strings. They are read as UTF-8 where
 // the bytes form valid UTF-8 (so "█" written in the source shows as a full
@@ -33,6 +35,7 @@ inline constexpr uint8_t kAttrNormal = 0x07;
 struct Cell {
   char32_t ch = U' ';
   uint8_t attr = kAttrNormal;
+  bool hot_letter = false;
 
   friend bool operator==(const Cell&, const Cell&) = default;
 };

@@ -672,7 +672,7 @@ void Window::draw_field(int n) {
       if (f.enabled) {
         for (int i : marked) {
           b.put(row, col + i,
-                Cell{shown[static_cast<std::size_t>(i)], focused ? kFocusHotAttr : kHotAttr});
+                Cell{shown[static_cast<std::size_t>(i)], focused ? kFocusHotAttr : kHotAttr, true});
         }
       }
       break;

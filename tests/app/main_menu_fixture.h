@@ -67,12 +67,15 @@ class MainMenuFixture : public testing::Test {
   bool Showing(const std::string& text) const {
     return screen.snapshot().find(text) != std::string::npos;
   }
-  // Attribute of the first cell of `text` on the screen (0 when not shown).
+  // Attribute of the last cell of `text` on the screen (0 when not shown):
+  // the highlight of an item, whose hot letter has a colour of its own.
   std::uint8_t AttrOf(const std::string& text) const {
+    const std::u32string wanted = platform::decode_text(text);
     for (int row = 1; row <= platform::kScreenRows; ++row) {
       const std::u32string cells = platform::decode_text(screen.row(row));
-      const auto column = cells.find(platform::decode_text(text));
-      if (column != std::u32string::npos) return screen.attr_at(row, static_cast<int>(column) + 1);
+      const auto column = cells.find(wanted);
+      if (column != std::u32string::npos)
+        return screen.attr_at(row, static_cast<int>(column + wanted.size()));
     }
     return 0;
   }

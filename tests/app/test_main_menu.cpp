@@ -302,4 +302,23 @@ TEST(MainMenuBar, EntriesAndTheirHelpTopics) {
   EXPECT_EQ(separators, 12);
 }
 
+TEST(HelpFile, EveryTopicOpensWithAHeadingForTheWindowTitle) {
+  const std::string path = DRAV_SOURCE_DIR "/data/DRAV.HLP";
+  std::ifstream in(path);
+  int topics = 0;
+  for (std::string line; std::getline(in, line);) {
+    if (line.size() < 2 || line.front() != '[' || line.back() != ']') continue;
+    const std::string id = line.substr(1, line.size() - 2);
+    const std::optional<platform::HelpTopic> topic = platform::read_help_topic(path, id);
+    ASSERT_TRUE(topic) << id;
+    ++topics;
+    // A heading, not the first sentence of the text.
+    EXPECT_FALSE(topic->heading.empty()) << id;
+    EXPECT_LE(topic->heading.size(), 40u) << id << ": " << topic->heading;
+    EXPECT_NE(topic->heading.back(), '.') << id << ": " << topic->heading;
+    EXPECT_FALSE(topic->lines.empty()) << id;
+  }
+  EXPECT_GE(topics, 25);
+}
+
 }  // namespace

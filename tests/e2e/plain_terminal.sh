@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The terminal's look follows its locale and NO_COLOR: in a UTF-8 locale the
 # block glyphs and colours show; in the C locale with NO_COLOR set the same
-# screens show in ASCII look-alikes without any colour.
+# screens show in ASCII look-alikes without any colour, their hot letters
+# underlined.
 # Usage: plain_terminal.sh PATH-TO-DRAV BUILD-DIR
 set -euo pipefail
 DRAV="$1"
@@ -37,11 +38,20 @@ tmux_wait_for "Welcome to the Tamsel" 5 || fail "no welcome window"
 if has_non_ascii; then fail "characters beyond ASCII in the C locale"; fi
 tmux_shows "#" || fail "no ASCII look-alike of the block frame"
 if has_colour; then fail "colours shown with NO_COLOR set"; fi
+# The menu bar's hot letters are underlined, colours or not.
+underlined() {
+  grep -qE $'\e\\[([0-9;]*;)?4[;m]' <<<"$(screen_with_attributes | sed -n "$1p")"
+}
+underlined 1 || fail "no underlined hot letter on the menu bar with NO_COLOR set"
 tmux_keys F1
 tmux_wait_for "Help: Data Entry" 5 || fail "F1 on the bar showed no help"
 if has_non_ascii; then fail "characters beyond ASCII in the help window"; fi
 tmux_keys Escape
 help_gone() { ! tmux_shows "Help: Data Entry"; }
 e2e_wait_until 5 help_gone || fail "Esc did not close the help window"
+tmux_keys M-f
+tmux_wait_for "Historical Forecasts" 5 || fail "no Forecasts menu"
+underlined 3 || fail "Current Forecast shows no underlined hot letter"
+tmux_keys Escape
 tmux_quit
 echo "plain_terminal: ok"

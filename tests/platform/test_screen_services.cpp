@@ -85,19 +85,22 @@ TEST_F(ScreenServices, HelpShowsATopicAndScrolls) {
   const std::string path = (dir.path() / "DRAV.HLP").string();
   {
     std::ofstream out(path);
-    out << ";; comment\n[Other]\nnot this\n[Assets]\r\n";
+    out << ";; comment\n[Other]\nnot this\n[Assets]\r\nAsset Limits  \r\n\r\n";
     for (int i = 1; i <= 30; ++i) out << "line " << i << "\n";
     out << "\n[Next]\nnor this\n";
   }
-  std::optional<std::vector<std::string>> topic = read_help_topic(path, "Assets  ");
+  std::optional<HelpTopic> topic = read_help_topic(path, "Assets  ");
   ASSERT_TRUE(topic);
-  EXPECT_EQ(topic->size(), 30u);
-  EXPECT_EQ(topic->front(), "line 1");
+  EXPECT_EQ(topic->heading, "Asset Limits");
+  EXPECT_EQ(topic->lines.size(), 30u);
+  EXPECT_EQ(topic->lines.front(), "line 1");
   EXPECT_FALSE(read_help_topic(path, "assets"));
   EXPECT_FALSE(read_help_topic(path + ".missing", "Assets"));
 
   set_help_file(path);
   vs_.then([&] {
+       EXPECT_NE(vs_.snapshot().find("Help: Asset Limits"), std::string::npos);
+       EXPECT_EQ(vs_.snapshot().find("Assets"), std::string::npos);  // the id is not shown
        EXPECT_NE(vs_.snapshot().find("line 1 "), std::string::npos);
        EXPECT_EQ(vs_.snapshot().find("line 18"), std::string::npos);
      })

@@ -25,7 +25,11 @@ constexpr std::string_view kLetters =
 // Rows shown per kind when screens differ.
 constexpr int kShownRows = 4;
 
-using AttrRow = std::array<uint8_t, kScreenColumns>;
+// A cell's attribute byte, with kHotLetter added for a hot letter.
+using Look = std::uint16_t;
+constexpr Look kHotLetter = 0x100;
+
+using AttrRow = std::array<Look, kScreenColumns>;
 
 struct Screen {
   std::array<std::u32string, kScreenRows> text;  // 80 cells a row
@@ -33,10 +37,10 @@ struct Screen {
   std::string cursor;  // "row,column" or "hidden"
 };
 
-// Attribute bytes in the order of their letters.
-using Legend = std::vector<uint8_t>;
+// Looks in the order of their letters.
+using Legend = std::vector<Look>;
 
-std::optional<std::size_t> IndexOf(const Legend& legend, uint8_t attr) {
+std::optional<std::size_t> IndexOf(const Legend& legend, Look attr) {
   for (std::size_t i = 0; i < legend.size(); ++i) {
     if (legend[i] == attr) return i;
   }
@@ -49,22 +53,25 @@ char LetterAt(std::size_t index) { return index < kLetters.size() ? kLetters[ind
 // Adds the attributes of `screen` that `legend` lacks, in order of first use.
 void ExtendLegend(Legend& legend, const Screen& screen) {
   for (const AttrRow& row : screen.attrs) {
-    for (uint8_t attr : row) {
+    for (Look attr : row) {
       if (!IndexOf(legend, attr)) legend.push_back(attr);
     }
   }
 }
 
-std::string Hex(uint8_t byte) {
+// "74", or "74u" for a hot letter.
+std::string LookText(Look look) {
   constexpr char kDigits[] = "0123456789ABCDEF";
-  return {kDigits[byte >> 4], kDigits[byte & 0x0F]};
+  std::string text = {kDigits[(look >> 4) & 0x0F], kDigits[look & 0x0F]};
+  if (look & kHotLetter) text += 'u';
+  return text;
 }
 
 std::string Framed(std::string_view inside) { return "|" + std::string(inside) + "|"; }
 
 std::string LetterRow(const Legend& legend, const AttrRow& row) {
   std::string letters;
-  for (uint8_t attr : row) letters += LetterAt(IndexOf(legend, attr).value_or(kLetters.size()));
+  for (Look attr : row) letters += LetterAt(IndexOf(legend, attr).value_or(kLetters.size()));
   return letters;
 }
 
@@ -72,7 +79,7 @@ std::string LegendText(const Legend& legend, std::size_t from = 0) {
   std::string text;
   for (std::size_t i = from; i < legend.size(); ++i) {
     if (!text.empty()) text += ' ';
-    text += std::string(1, LetterAt(i)) + "=" + Hex(legend[i]);
+    text += std::string(1, LetterAt(i)) + "=" + LookText(legend[i]);
   }
   return text;
 }
@@ -83,7 +90,8 @@ Screen FromBuffer(const platform::ScreenBuffer& buffer) {
     for (int c = 1; c <= kScreenColumns; ++c) {
       const platform::Cell cell = buffer.at(r, c);
       screen.text[r - 1].push_back(cell.ch);
-      screen.attrs[r - 1][c - 1] = cell.attr;
+      screen.attrs[r - 1][c - 1] =
+          static_cast<Look>(cell.attr | (cell.hot_letter ? kHotLetter : 0));
     }
   }
   screen.cursor = buffer.cursor_visible() ? std::to_string(buffer.cursor_row()) + "," +
@@ -115,14 +123,15 @@ std::optional<Legend> ParseLegend(std::string_view line) {
   std::istringstream entries{std::string(line.substr(kPrefix.size()))};
   for (std::string entry; entries >> entry;) {
     const std::size_t index = legend.size();
-    if (index >= kLetters.size() || entry.size() != 4 || entry[0] != kLetters[index] ||
+    const bool hot = entry.size() == 5 && entry[4] == 'u';
+    if (index >= kLetters.size() || (entry.size() != 4 && !hot) || entry[0] != kLetters[index] ||
         entry[1] != '=') {
       return std::nullopt;
     }
     unsigned value = 0;
     const auto [end, error] = std::from_chars(entry.data() + 2, entry.data() + 4, value, 16);
     if (error != std::errc{} || end != entry.data() + 4) return std::nullopt;
-    legend.push_back(static_cast<uint8_t>(value));
+    legend.push_back(static_cast<Look>(value | (hot ? kHotLetter : 0)));
   }
   return legend;
 }

@@ -7,7 +7,8 @@
 // A file holds the cursor line ("cursor: 5,24" or "cursor: hidden"), the 25
 // text rows of 80 cells each between "|" marks (trailing blanks kept), a
 // legend that gives each attribute byte of the screen a letter in the order
-// the cells first use it ("colours: A=1F B=1E C=70"), and the 25 rows of
+// the cells first use it ("colours: A=1F B=1E C=70 D=74u", "u" after the
+// byte for hot letters, which the terminal underlines), and the 25 rows of
 // those letters, also between "|" marks. On a difference the failure shows
 // the first differing rows, expected and actual.
 #pragma once
