@@ -100,7 +100,12 @@ RecordDeclaration datafile() {
 // are initialised first).
 const RecordDeclaration DravDataDeclaration =
     monthly("DRAVDATA", "DRAVDATA.DAT", "DRA", false, true);
-const RecordDeclaration WhatIfDeclaration = monthly("WHATIF", "WHATIF.DAT", "WHA", true, false);
+// WHATIF is scratch: re-created empty at every start.
+const RecordDeclaration WhatIfDeclaration = [] {
+  RecordDeclaration d = monthly("WHATIF", "WHATIF.DAT", "WHA", true, false);
+  d.scratch = true;
+  return d;
+}();
 const RecordDeclaration SetupsDeclaration = setups();
 const RecordDeclaration SayingsDeclaration = sayings();
 const RecordDeclaration DataFileDeclaration = datafile();

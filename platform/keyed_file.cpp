@@ -332,7 +332,7 @@ int KeyedFile::create() {
   if (rc != SQLITE_OK) {
     set_os_file_error(sys != 0 ? sys : EIO, path);
     code = error_code();
-  } else if (int e = ks::replace_file(temp, path); e != 0) {
+  } else if (int e = ks::replace_file(temp, path, !declaration_.scratch); e != 0) {
     set_os_file_error(e, path);
     code = error_code();
   }

@@ -36,8 +36,10 @@
 // with full sync (synchronous=EXTRA): every ADD, PUT, DELETE and EMPTY
 // outside an explicit transaction is committed durably when it returns, and
 // a commit() makes the whole transaction durable at once; a killed writer or
-// a power loss leaves the last committed state. Statements are prepared once per open file, and
-// reads share one read transaction until the next write, so a NEXT costs about a microsecond.
+// a power loss leaves the last committed state. A scratch file (one the
+// program empties at every start) is created without syncs. Statements are prepared once per open
+// file, and reads share one read transaction until the next write, so a NEXT costs about a
+// microsecond.
 //
 // Damaged keys: OPEN runs SQLite's integrity check; a missing key index or
 // any fault found gives 46 and leaves the file closed. BUILD rebuilds the

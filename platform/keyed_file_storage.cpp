@@ -89,6 +89,7 @@ int create_database(const std::string& path, const RecordDeclaration& d, sqlite3
                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXCLUSIVE, nullptr);
   if (rc != SQLITE_OK) return rc;
   rc = configure_connection(*db);
+  if (rc == SQLITE_OK && d.scratch) rc = exec(*db, "PRAGMA synchronous=OFF");
   if (rc != SQLITE_OK) return rc;
   std::string schema =
       "BEGIN;CREATE TABLE declaration(text TEXT NOT NULL);"
@@ -126,11 +127,12 @@ std::string temporary_name(const std::string& path) {
   return (p.parent_path() / name).string();
 }
 
-int replace_file(const std::string& from, const std::string& to) {
+int replace_file(const std::string& from, const std::string& to, bool durable) {
   // A journal left by a killed writer of the old file must not be played
   // back into the new one.
   ::unlink((to + "-journal").c_str());
   if (::rename(from.c_str(), to.c_str()) != 0) return errno;
+  if (!durable) return 0;
   std::filesystem::path dir = std::filesystem::path(to).parent_path();
   if (dir.empty()) dir = ".";
   int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

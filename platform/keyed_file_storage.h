@@ -31,7 +31,8 @@ bool has_database_header(int fd);
 // Creates a new database at `path` (which must not exist) holding the
 // schema and declaration text of `declaration`, leaves it open in *db with a
 // transaction begun for the caller to fill and commit. Returns an SQLite
-// result code.
+// result code. The database of a scratch declaration is made without syncs
+// (synchronous=OFF).
 [[nodiscard]] int create_database(const std::string& path, const RecordDeclaration& declaration,
                                   sqlite3** db);
 
@@ -43,8 +44,10 @@ bool has_database_header(int fd);
 // A hidden name next to `path` for a file being written.
 std::string temporary_name(const std::string& path);
 
-// Renames `from` over `to` (dropping a journal left beside `to`) and syncs
-// the directory. Returns 0 or errno. The caller holds `to` locked.
-[[nodiscard]] int replace_file(const std::string& from, const std::string& to);
+// Renames `from` over `to` (dropping a journal left beside `to`) and, when
+// `durable`, syncs the directory. Returns 0 or errno. The caller holds `to`
+// locked.
+[[nodiscard]] int replace_file(const std::string& from, const std::string& to,
+                               bool durable = true);
 
 }  // namespace platform::keyed_storage

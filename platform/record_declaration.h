@@ -53,6 +53,10 @@ struct RecordDeclaration {
   std::vector<KeyDeclaration> keys;
   bool create = false;   // the program may create the file anew
   bool reclaim = false;  // a deleted record's number is reused by the next ADD
+  // Scratch data that the program empties when it starts: CREATE makes the
+  // file without durable syncs (a crash may lose the new file, never
+  // another). Its later writes are durable as for any file.
+  bool scratch = false;
 };
 
 // Index of a key within RecordDeclaration::keys.

@@ -34,13 +34,13 @@ TEST(Records, DeclarationsMatchTheLayouts) {
     std::size_t size;
     std::size_t fields;
     std::size_t keys;
-    bool create, reclaim;
+    bool create, reclaim, scratch;
   } cases[] = {
-      {&DravDataDeclaration, "DRAVDATA", "DRAVDATA.DAT", 44, 13, 2, false, true},
-      {&WhatIfDeclaration, "WHATIF", "WHATIF.DAT", 44, 13, 2, true, false},
-      {&SetupsDeclaration, "SETUPS", "SETUPS.DAT", 15, 6, 0, true, false},
-      {&SayingsDeclaration, "SAYINGS", "SAYINGS.DAT", 188, 4, 1, true, false},
-      {&DataFileDeclaration, "DATAFILE", "DATAFILE.DAT", 72, 11, 0, true, false},
+      {&DravDataDeclaration, "DRAVDATA", "DRAVDATA.DAT", 44, 13, 2, false, true, false},
+      {&WhatIfDeclaration, "WHATIF", "WHATIF.DAT", 44, 13, 2, true, false, true},
+      {&SetupsDeclaration, "SETUPS", "SETUPS.DAT", 15, 6, 0, true, false, false},
+      {&SayingsDeclaration, "SAYINGS", "SAYINGS.DAT", 188, 4, 1, true, false, false},
+      {&DataFileDeclaration, "DATAFILE", "DATAFILE.DAT", 72, 11, 0, true, false, false},
   };
   for (const Case& c : cases) {
     const platform::RecordDeclaration& d = *c.declaration;
@@ -52,6 +52,7 @@ TEST(Records, DeclarationsMatchTheLayouts) {
     EXPECT_EQ(d.keys.size(), c.keys) << c.label;
     EXPECT_EQ(d.create, c.create) << c.label;
     EXPECT_EQ(d.reclaim, c.reclaim) << c.label;
+    EXPECT_EQ(d.scratch, c.scratch) << c.label;  // only WHATIF is created without syncs
     std::size_t end = 0;
     for (const auto& f : d.fields) {
       EXPECT_EQ(f.offset, end) << c.label << " " << f.name;  // packed, in order
