@@ -1,5 +1,5 @@
-# Front for CMake: `make run` builds and starts the program, `make test` builds
-# and runs every test, `make bench` runs the benchmarks, `make sanitize` builds
+# Front for CMake: `make run` builds the program alone (with its shipped data)
+# and starts it, `make test` builds and runs every test, `make bench` runs the benchmarks, `make sanitize` builds
 # with the address and undefined-behaviour sanitizers in build-asan and runs
 # every test there (the end-to-end tests run the sanitized program), `make
 # format` lays the sources out by the checked-in .clang-format.
@@ -16,7 +16,8 @@ $(BUILD)/CMakeCache.txt:
 build: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+run: $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target drav
 	$(BUILD)/drav $(ARGS)
 
 test: build
