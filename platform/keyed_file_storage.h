@@ -47,7 +47,6 @@ std::string temporary_name(const std::string& path);
 // Renames `from` over `to` (dropping a journal left beside `to`) and, when
 // `durable`, syncs the directory. Returns 0 or errno. The caller holds `to`
 // locked.
-[[nodiscard]] int replace_file(const std::string& from, const std::string& to,
-                               bool durable = true);
+[[nodiscard]] int replace_file(const std::string& from, const std::string& to, bool durable = true);
 
 }  // namespace platform::keyed_storage

@@ -100,9 +100,10 @@ TEST_F(ForecastProcedureRun, ARealFaultRefusesTheForecast) {
 TEST_F(ForecastProcedureRun, YearAheadSp500OfSpring2022ShowsItsValue) {
   // On the shipped data the 1-year S&P 500 forecasts of April to June 2022
   // pass 10000: the report gives up a decimal rather than show "#".
-  DravData.close();
-  std::filesystem::copy_file(std::filesystem::path(DRAV_BINARY_DIR) / "share" / "DRAVDATA.DAT",
-                             "DRAVDATA.DAT", std::filesystem::copy_options::overwrite_existing);
+  ASSERT_EQ(DravData.close(), 0);
+  ASSERT_TRUE(std::filesystem::copy_file(
+      std::filesystem::path(DRAV_BINARY_DIR) / "share" / "DRAVDATA.DAT", "DRAVDATA.DAT",
+      std::filesystem::copy_options::overwrite_existing));
   ASSERT_EQ(DravData.open(), 0);
   for (int32_t month = 688; month <= 690; ++month) {
     run = ForecastWorkingSet{};
@@ -110,7 +111,7 @@ TEST_F(ForecastProcedureRun, YearAheadSp500OfSpring2022ShowsItsValue) {
     ASSERT_EQ(Prepare(kSourceHistorical).outcome, ForecastPreparation::kReady) << month;
     auto report = MakeForecastReport(run);
     ASSERT_TRUE(report->open("REPORT.TXT"));
-    report->print(kForecastValues);
+    ASSERT_TRUE(report->print(kForecastValues));
     ASSERT_TRUE(report->close());
     const std::vector<std::string> lines = drav_test::TextLines(drav_test::ReadAll("REPORT.TXT"));
     std::filesystem::remove("REPORT.TXT");
