@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # End to end: "Registration" on the shipped data (reports to FILE): the form
 # filled in with a card number and printed with Ctrl+Enter adds it to
-# DATAFILE.TXT, owner-only; Esc closes the form, and after Quit no data file
-# holds the card number.
+# DATAFILE.TXT, owner-only, and says so with its path; Esc closes the form,
+# and after Quit no data file holds the card number.
 # Usage: registration.sh PATH-TO-DRAV BUILD-DIR
 set -euo pipefail
 DRAV="$1"
@@ -34,6 +34,8 @@ grep -q "Name    : Jane Investor" "$data/DATAFILE.TXT" || fail "the printout lac
 grep -q "Type of Payment : Visa   Account #: $card" "$data/DATAFILE.TXT" ||
   fail "the printout lacks the card"
 [ "$(stat -c %a "$data/DATAFILE.TXT")" = 600 ] || fail "DATAFILE.TXT is not owner-only"
+tmux_wait_for "Report added to $data/DATAFILE.TXT" 5 || fail "the print did not say where it went"
+tmux_keys Enter
 tmux_shows "TAMSEL REGISTRATION FORM" || fail "the form did not stay open after printing"
 
 tmux_keys Escape

@@ -15,6 +15,7 @@
 #include "platform/virtual_screen.h"
 #include "support/file_text.h"
 #include "support/print_device_setup.h"
+#include "support/report_file_notice.h"
 #include "support/temp_folder.h"
 
 namespace drav {
@@ -187,9 +188,10 @@ TEST_F(RegistrationFormTest, PrintAddsTheFilledFormToTheFile) {
   Click(kVisa).key(kTabKey).type("4111 1111 1111 1111").key(kEnterKey).type("0928");
   // Ctrl+Enter while typing the expiry date keeps it and prints; the form
   // stays open.
-  screen_.key(platform::kCtrlEnterKey).then([&] {
-    EXPECT_NE(screen_.snapshot().find("TAMSEL REGISTRATION FORM"), std::string::npos);
-  });
+  screen_.key(platform::kCtrlEnterKey);
+  drav_test::DismissReportFileNotice(screen_);
+  screen_.then(
+      [&] { EXPECT_NE(screen_.snapshot().find("TAMSEL REGISTRATION FORM"), std::string::npos); });
   screen_.key(kEscKey);
   RunForm();
 
@@ -218,7 +220,9 @@ TEST_F(RegistrationFormTest, PrintAddsTheFilledFormToTheFile) {
 
 TEST_F(RegistrationFormTest, APaymentByCheckPrintsNoCardNumber) {
   Click(kVisa).key(kTabKey).type("4111111111111111").key(kEnterKey).type("0928").key(kEnterKey);
-  Click(kCheck).key(alt_key('P')).key(kEscKey);
+  Click(kCheck).key(alt_key('P'));
+  drav_test::DismissReportFileNotice(screen_);
+  screen_.key(kEscKey);
   RunForm();
   const std::string printed = Printed();
   EXPECT_NE(printed.find("  Type of Payment : Check  Account #:\r\n"), std::string::npos);
@@ -236,7 +240,10 @@ TEST_F(RegistrationFormTest, PrintActsOnlyWhenPressed) {
 
   // Enter on it, and a click on it, print.
   Click(kAmount).key(kTabKey).key(kTabKey).key(kEnterKey);
-  Click(kPrint).key(kEscKey);
+  drav_test::DismissReportFileNotice(screen_);
+  Click(kPrint);
+  drav_test::DismissReportFileNotice(screen_);
+  screen_.key(kEscKey);
   RunForm();
   EXPECT_EQ(drav_test::CountOf(Printed(), "DRAV Registration Form"), 2);
 }

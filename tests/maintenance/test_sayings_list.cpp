@@ -13,6 +13,7 @@
 #include "platform/keys.h"
 #include "sayings_fixture.h"
 #include "support/file_text.h"
+#include "support/report_file_notice.h"
 
 namespace drav {
 namespace {
@@ -91,13 +92,17 @@ TEST_F(SayingsList, ChangeAfterPrintEditsTheHighlightedSaying) {
   // Print walks the file to its last saying; Change and Enter still edit 3.
   // (Keys typed while it prints would be dropped: each waits for the list.)
   const auto printed = [&] { EXPECT_FALSE(Showing("Generating Report")); };
-  screen_.key(alt_key('P')).then(printed).key(alt_key('C')).then([&] {
+  screen_.key(alt_key('P'));
+  drav_test::DismissReportFileNotice(screen_);
+  screen_.then(printed).key(alt_key('C')).then([&] {
     EXPECT_TRUE(Showing("Record will be changed"));
     EXPECT_TRUE(Showing("Number:  3"));
   });
   screen_.type("A new third saying").key(kEnterKey);
   // Print keeps the focus; back over Change and Insert to the list.
-  screen_.key(alt_key('P')).then(printed);
+  screen_.key(alt_key('P'));
+  drav_test::DismissReportFileNotice(screen_);
+  screen_.then(printed);
   screen_.keys({platform::kShiftTabKey, platform::kShiftTabKey, platform::kShiftTabKey});
   screen_.key(kEnterKey).then([&] { EXPECT_TRUE(Showing("Number:  3")); });
   screen_.key(kEscKey).key(kEscKey);
@@ -156,7 +161,9 @@ TEST_F(SayingsList, PrintActsOnlyWhenPressed) {
   // Tab from the list over Insert and Change onto Print.
   screen_.keys({platform::kTabKey, platform::kTabKey, platform::kTabKey});
   screen_.then([] { EXPECT_FALSE(std::ifstream("DATAFILE.TXT").good()); });
-  screen_.key(kEnterKey).then(
+  screen_.key(kEnterKey);
+  drav_test::DismissReportFileNotice(screen_);
+  screen_.then(
       [] { EXPECT_NE(drav_test::ReadAll("DATAFILE.TXT").find("Saying 2"), std::string::npos); });
   screen_.key(kEscKey);
   RunList();

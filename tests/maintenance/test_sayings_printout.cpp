@@ -15,6 +15,7 @@
 #include "sayings_fixture.h"
 #include "support/file_text.h"
 #include "support/print_device_setup.h"
+#include "support/report_file_notice.h"
 
 namespace drav {
 namespace {
@@ -44,7 +45,9 @@ TEST_F(SayingsPrintout, APageHasItsHeaderTheSayingsAndItsFooter) {
     earlier << "an earlier report\r\n";
   }
   AddSayings(1, 2);
+  drav_test::DismissReportFileNotice(screen_);
   PrintSayings();
+  EXPECT_TRUE(screen_.script_done());
   const std::string printed = Printed();
   ASSERT_EQ(printed.rfind("an earlier report\r\n", 0), 0u);  // appended after it
   const auto pages = Pages(printed.substr(19));
@@ -70,7 +73,9 @@ TEST_F(SayingsPrintout, PagesOf59LinesHold18Sayings) {
     ASSERT_EQ(Sayings.empty(), 0);
     std::filesystem::remove("DATAFILE.TXT");
     AddSayings(1, c.sayings);
+    drav_test::DismissReportFileNotice(screen_);
     PrintSayings();
+    EXPECT_TRUE(screen_.script_done());
     const std::string printed = Printed();
     EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 58 * c.pages);
     const auto pages = Pages(printed);
@@ -89,6 +94,7 @@ TEST_F(SayingsPrintout, PagesOf59LinesHold18Sayings) {
 TEST_F(SayingsPrintout, EscStopsAfterTheSayingBeingPrintedAndCompletesThePage) {
   AddSayings(1, 30);
   screen_.key(platform::kEscKey);  // waiting while the first saying prints
+  drav_test::DismissReportFileNotice(screen_);
   PrintSayings();
   EXPECT_TRUE(screen_.script_done());
   const auto pages = Pages(Printed());
