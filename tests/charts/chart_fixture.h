@@ -14,6 +14,7 @@
 #include "charts/graph_data_preparation.h"
 #include "forecast/test_model_fixture.h"
 #include "platform/keys.h"
+#include "support/shipped_data.h"
 
 namespace drav::test {
 
@@ -48,6 +49,14 @@ class ChartFiles : public ScreenModelFiles {
       AddMonth(n, m);
     }
     ASSERT_EQ(DravData.commit(), 0);
+  }
+
+  // The shipped DRAVDATA (January 1965 to June 2026) in place of the
+  // fixture's.
+  void UseShippedData() {
+    ASSERT_EQ(DravData.close(), 0);
+    ASSERT_TRUE(drav_test::CopyShippedFile("DRAVDATA.DAT", folder_.path()));
+    ASSERT_EQ(DravData.open(), 0);
   }
 
   GraphDataOutcome Prepare(uint8_t mode) {
