@@ -99,7 +99,7 @@ bool DataFileLongEnough(uint8_t mode) {
   return false;
 }
 
-// One screen: the option groups are its fields before Plot, Cancel and
+// One screen: its option groups are the fields before Plot; Cancel and
 // Help follow Plot.
 struct SelectionScreen {
   uint8_t mode;
