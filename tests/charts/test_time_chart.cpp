@@ -144,7 +144,9 @@ TEST_F(TimeChart, InflationAt12MonthsPairsItsRatesAndForecastsByTheirOffsets) {
     EXPECT_EQ(actual, Range(12, 58));  // rates 10 to 56
     for (const Mark& m : marks) {
       EXPECT_GE(m.column, 12);
-      if (m.column > 58) EXPECT_EQ(m.ch, '+') << m.column;
+      if (m.column > 58) {
+        EXPECT_EQ(m.ch, '+') << m.column;
+      }
     }
     // Past the newest rate only forecasts; those made before window column
     // 12 may lie beyond the extremes and so off the plot area.
