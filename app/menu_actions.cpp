@@ -1,5 +1,6 @@
 #include "app/menu_actions.h"
 
+#include "charts/chart_selection.h"
 #include "forecast/forecast_procedure.h"
 #include "forecast/historical_picker.h"
 #include "forecast/model_globals.h"
@@ -30,13 +31,19 @@ const MenuAction kMainMenuActions[] = {
     {-10, RunCurrentForecast},      // Current Forecast
     {-12, BrowseHistoricalMonths},  // Historical Forecasts
     {-14, BrowseWhatIfData},        // What If Forecasts
-    {-24, PastTradingHistory},      // 5. Past Trading History
-    {-26, AssetLimitsForm},         // Asset A&llocation Setup
-    {-28, OpeningScreenSetup},      // Opening Screens
-    {-30, BrowseSayings},           // Famous Sayings
-    {-32, OutputDestinationForm},   // Printer Setup
-    {-33, RegistrationForm},        // Registration
-    {-36, PushHelpKey},             // Help
+
+    {-16, SelectActualDataGraph},        // 1. Data vs. Time
+    {-18, SelectChangeCompareGraph},     // 2. Actual vs. Predicted
+    {-20, SelectPredictedActualGraph},   // 3. Predicted, Actual vs. Time
+    {-22, SelectOneVersusAnotherGraph},  // 4. One Variable vs. Another
+
+    {-24, PastTradingHistory},     // 5. Past Trading History
+    {-26, AssetLimitsForm},        // Asset A&llocation Setup
+    {-28, OpeningScreenSetup},     // Opening Screens
+    {-30, BrowseSayings},          // Famous Sayings
+    {-32, OutputDestinationForm},  // Printer Setup
+    {-33, RegistrationForm},       // Registration
+    {-36, PushHelpKey},            // Help
 };
 
 }  // namespace

@@ -7,6 +7,11 @@ platform::Decimal<7, 2> GraphSeries{};
 platform::Decimal<7, 2> GraphSeries2{};
 platform::Decimal<7, 2> GraphLegendOn{};
 int16_t GraphHorizon = 0;
+platform::FixedString<1> ActualSeriesChoice;
+platform::FixedString<2> ForecastTypeChoice;
+platform::FixedString<1> ForecastSeriesChoice;
+platform::FixedString<1> ScatterChoiceX;
+platform::FixedString<1> ScatterChoiceY;
 
 OneBasedArray<ChartRow, kActualRows> ActualData;
 OneBasedArray<ChartRow, kForecastRows> PredictedData;
@@ -28,6 +33,11 @@ void InitChartGlobals() {
   GraphSeries2.clear();
   GraphLegendOn.clear();
   GraphHorizon = 0;
+  ActualSeriesChoice.clear();
+  ForecastTypeChoice.clear();
+  ForecastSeriesChoice.clear();
+  ScatterChoiceX.clear();
+  ScatterChoiceY.clear();
 }
 
 }  // namespace drav

@@ -11,6 +11,7 @@
 
 #include "forecast/model_array.h"
 #include "platform/decimal.h"
+#include "platform/fixed_string.h"
 
 namespace drav {
 
@@ -32,6 +33,17 @@ extern platform::Decimal<7, 2> GraphSeries;
 extern platform::Decimal<7, 2> GraphSeries2;
 extern platform::Decimal<7, 2> GraphLegendOn;
 extern int16_t GraphHorizon;
+
+// The options chosen on the selection screens, each the first character(s)
+// of its label, kept from one visit to the next (blank at program start):
+// the series of "Data vs. Time" ("1" to "9"), the forecast type ("3", "6" or
+// "12") and series ("1" to "5") of the two forecast screens, and the X and Y
+// series of "One Variable vs. Another" ("1" to "9" or "0").
+extern platform::FixedString<1> ActualSeriesChoice;
+extern platform::FixedString<2> ForecastTypeChoice;
+extern platform::FixedString<1> ForecastSeriesChoice;
+extern platform::FixedString<1> ScatterChoiceX;
+extern platform::FixedString<1> ScatterChoiceY;
 
 // --- Chart arrays -----------------------------------------------------------
 
@@ -125,7 +137,8 @@ extern OneBasedArray<int16_t, kForecastRows> PredictedChangeMax;
 extern OneBasedArray<double, kForecastRows> ActualChangeScale;
 extern OneBasedArray<double, kForecastRows> PredictedChangeScale;
 
-// Start values of the chart selection (part of InitModuleDrav): all 0.
+// Start values of the chart selection (part of InitModuleDrav): all 0, the
+// choices blank.
 void InitChartGlobals();
 
 }  // namespace drav

@@ -13,7 +13,9 @@ namespace drav {
 inline constexpr std::array<std::string_view, 12> MonthNames = {
     "Dec", "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov"};
 
-// Calendar year of month `number` (computed as the real expression above).
+// Calendar year of month `number` (computed as the real expression above;
+// for numbers below 1 the year of the month the name gives: 0 is December
+// 1964, -11 January 1964).
 std::int32_t MonthYear(std::int32_t number);
 
 // Month name of month `number` (MOD with the sign of the divisor).

@@ -215,8 +215,7 @@ void Window::draw_frame() {
   }
   for (const WindowBox& box : template_.boxes) {
     b.frame(top_ + box.top - 1, left_ + box.left - 1, box.bottom - box.top + 1,
-            box.right - box.left + 1, box.attr ? box.attr : attr, ScreenBuffer::FrameLines::kSingle,
-            false);
+            box.right - box.left + 1, box.attr ? box.attr : attr, box.lines, false);
   }
   for (const WindowText& t : template_.texts) {
     b.write(top_ + t.row - 1, left_ + t.column - 1, strip_ampersands(t.text, false, nullptr),

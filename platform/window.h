@@ -146,10 +146,12 @@ struct WindowText {
   uint8_t attr = 0;  // 0: the window's colour
 };
 
-// A box of single lines from (top, left) to (bottom, right), inclusive.
+// A box of single (or double) lines from (top, left) to (bottom, right),
+// inclusive.
 struct WindowBox {
   int top = 1, left = 1, bottom = 1, right = 1;
   uint8_t attr = 0;
+  ScreenBuffer::FrameLines lines = ScreenBuffer::FrameLines::kSingle;
 };
 
 struct WindowTemplate {
@@ -203,6 +205,9 @@ class Window {
   // The field that received the focus in the last turn, or by open() or
   // select() since; 0 when the focus stayed.
   int focus_field() const { return focus_arrived_; }
+  // The button pressed by its key or a click whose completion the next turn
+  // brings without waiting for a key; 0 when none is pending.
+  int pressed() const { return armed_; }
 
   int field_count() const { return static_cast<int>(fields_.size()); }
   FieldKind field_kind(int field) const { return fields_.at(field - 1).decl.kind; }

@@ -6,56 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "chart_fixture.h"
 #include "charts/chart_globals.h"
 #include "charts/graph_data_preparation.h"
 #include "charts/graph_forecasts.h"
 #include "charts/percent_changes.h"
-#include "forecast/test_model_fixture.h"
 #include "platform/keys.h"
 #include "platform/screen.h"
 
 namespace drav::test {
 namespace {
 
-// The forecasts of a flat window (MonthFigures{}) in hundredths, by
-// PredictedData row: S&P 500, T-bill, T-bond, inflation, gold at 3, 6, 12.
-constexpr int64_t kFlatForecasts[kForecastRows] = {
-    40571, 458, 673, 0, 34212,  //
-    43919, 431, 667, 0, 33338,  //
-    55822, 458, 614, 0, 32050,  //
-};
-
-using MonthChange = std::function<void(int32_t, MonthFigures&)>;
-
-class GraphData : public ScreenModelFiles {
+class GraphData : public ChartFiles {
  protected:
-  void SetUp() override {
-    ScreenModelFiles::SetUp();
-    GraphMode = 0;
-    GraphLegendOn.clear();
-  }
-  void TearDown() override {
-    GraphMode = 0;
-    GraphLegendOn.clear();
-    ScreenModelFiles::TearDown();
-  }
-
-  // Months first..last, flat or with FiguresOfMonth, each changed by `change`.
-  void Add(int32_t first, int32_t last, bool flat, const MonthChange& change = nullptr) {
-    ASSERT_EQ(DravData.begin_transaction(), 0);
-    for (int32_t n = first; n <= last; ++n) {
-      MonthFigures m = flat ? MonthFigures{} : FiguresOfMonth(n);
-      if (change) change(n, m);
-      AddMonth(n, m);
-    }
-    ASSERT_EQ(DravData.commit(), 0);
-  }
-
-  GraphDataOutcome Prepare(uint8_t mode) {
-    GraphMode = mode;
-    return PrepareGraphData();
-  }
-
   // Expects the warning that names failed forecasts, then dismisses it.
   void ExpectWarning(std::string line1, std::string line2) {
     screen_

@@ -17,8 +17,9 @@ TEST(MonthNumbering, YearAndName) {
     std::int32_t number;
     std::int32_t year;
     const char* name;
-  } cases[] = {{1, 1965, "Jan"},  {12, 1965, "Dec"}, {13, 1966, "Jan"}, {24, 1966, "Dec"},
-               {64, 1970, "Apr"}, {73, 1971, "Jan"}, {738, 2026, "Jun"}};
+  } cases[] = {{1, 1965, "Jan"},  {12, 1965, "Dec"},  {13, 1966, "Jan"},  {24, 1966, "Dec"},
+               {64, 1970, "Apr"}, {73, 1971, "Jan"},  {738, 2026, "Jun"}, {0, 1964, "Dec"},
+               {-1, 1964, "Nov"}, {-11, 1964, "Jan"}, {-12, 1963, "Dec"}};
   for (const Case& c : cases) {
     EXPECT_EQ(MonthYear(c.number), c.year) << c.number;
     EXPECT_EQ(MonthName(c.number), c.name) << c.number;

@@ -150,9 +150,11 @@ TEST_F(WindowAccept, AButtonKeyMovesTheFocusThenCompletesTheButton) {
   EXPECT_EQ(window_.accept(), 1);  // the entry it left is completed
   EXPECT_EQ(price_.scaled(), 700);
   EXPECT_EQ(window_.focus_field(), 4);
+  EXPECT_EQ(window_.pressed(), 4);
   EXPECT_EQ(last_key_code(), alt_key('O'));
   EXPECT_EQ(window_.accept(), 4);  // completes without a key
   EXPECT_EQ(window_.focus_field(), 0);
+  EXPECT_EQ(window_.pressed(), 0);
   // A button that has the focus completes in the same turn.
   vs_.key(alt_key('O'));
   EXPECT_EQ(window_.accept(), 4);
@@ -163,6 +165,7 @@ TEST_F(WindowAccept, SelectingAnotherFieldCancelsAPendingButton) {
   EXPECT_EQ(window_.accept(), 1);
   EXPECT_EQ(window_.focus_field(), 5);
   window_.select(2);
+  EXPECT_EQ(window_.pressed(), 0);
   vs_.key(kEscKey);
   EXPECT_EQ(window_.accept(), 0);
 }
@@ -324,6 +327,23 @@ TEST(WindowDeclaration, FieldsAreNumberedByTheirIdsNotByTheOrderWritten) {
   EXPECT_EQ(w.accept(), 2);  // Enter goes on to field 2, written before field 1
   EXPECT_EQ(second, "two");
   EXPECT_EQ(w.accept(), 3);
+}
+
+TEST(WindowDeclaration, BoxesHaveSingleOrDoubleLines) {
+  VirtualScreen vs;
+  ScreenSession session(vs);
+  WindowTemplate t;
+  t.rows = 4;
+  t.columns = 12;
+  t.row = 1;
+  t.column = 1;
+  t.boxes = {{1, 1, 3, 4}, {1, 6, 3, 9, 0, ScreenBuffer::FrameLines::kDouble}};
+  Window w(t);
+  w.open();
+  present_screen();
+  EXPECT_EQ(vs.text_at(1, 1, 9), "┌──┐ ╔══╗");
+  EXPECT_EQ(vs.text_at(2, 1, 9), "│  │ ║  ║");
+  EXPECT_EQ(vs.text_at(3, 1, 9), "└──┘ ╚══╝");
 }
 
 TEST(WindowDeclaration, AComputedFieldShowsItsTextAtEveryDraw) {
