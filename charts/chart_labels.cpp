@@ -11,13 +11,9 @@ void StoreLabel(ChartLabel& label, platform::Real value) {
 
 std::string ChartLabelText(platform::Real value, int width) {
   // Blank fill: a label never separates thousands ("123457", not "123,457").
+  // The picture gives up decimals before it shows "#".
   const std::string flags = value < 0 ? "n-_" : "n_";
-  for (int places = 2; places >= 0; --places) {
-    const std::string picture = flags + std::to_string(width) + "." + std::to_string(places);
-    const std::string shown = platform::format_number(value, picture);
-    if (shown.find('#') == std::string::npos) return shown;
-  }
-  return std::string(static_cast<std::size_t>(width), '#');
+  return platform::format_number(value, flags + std::to_string(width) + ".2");
 }
 
 platform::WindowField LabelField(int id, int row, int column, int width, const ChartLabel& label) {
