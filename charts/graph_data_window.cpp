@@ -11,12 +11,7 @@ platform::WindowTemplate GraphDataProgressWindow(platform::FixedString<13>& mess
   w.rows = 5;
   w.columns = 80;
   w.attr = 0x1F;
-  w.texts.push_back({1, 1, "█" + platform::repeat_text("▀", 78) + "█"});
-  for (int row = 2; row <= 4; ++row) {
-    w.texts.push_back({row, 1, "█"});
-    w.texts.push_back({row, 80, "█"});
-  }
-  w.texts.push_back({5, 1, "█" + platform::repeat_text("▄", 78) + "█"});
+  platform::add_block_frame(w, platform::BlockFrameTop::kHalfTop);
   w.texts.push_back({2, 29, "Setting up Graphic Data"});
   w.fields = {platform::display_field(GraphDataProgressField::kMessage, 4, 9, "s13", message),
               platform::display_field(GraphDataProgressField::kBar, 4, 23, "s50", bar)};

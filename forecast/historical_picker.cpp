@@ -33,12 +33,7 @@ platform::WindowTemplate PickerWindow(platform::MemoryQueue& rows) {
   auto key_word = [&text](int row, int column, const char* s) {
     text(row, column, s, kKeyWordColour);
   };
-  w.texts.push_back({1, 1, platform::repeat_text("█", 80)});
-  for (int row = 2; row <= 24; ++row) {
-    text(row, 1, "█");
-    text(row, 80, "█");
-  }
-  w.texts.push_back({25, 1, "█" + platform::repeat_text("▄", 78) + "█"});
+  platform::add_block_frame(w, platform::BlockFrameTop::kFullTop);
   text(3, 3, "Number Year  Month");
   text(3, 30, "HISTORICAL FORECAST PROCEDURE");
   text(5, 30, "Use the");

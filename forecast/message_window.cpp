@@ -7,10 +7,7 @@ platform::WindowTemplate MessageWindowFrame() {
   w.rows = 3;
   w.columns = 52;
   w.attr = 0x4F;
-  w.texts = {{1, 1, "█" + platform::repeat_text("▀", 50) + "█"},
-             {2, 1, "█"},
-             {2, 52, "█"},
-             {3, 1, "█" + platform::repeat_text("▄", 50) + "█"}};
+  platform::add_block_frame(w, platform::BlockFrameTop::kHalfTop);
   return w;
 }
 

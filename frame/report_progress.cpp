@@ -15,12 +15,7 @@ platform::WindowTemplate ProgressWindow(int16_t& page, uint8_t& line) {
   w.rows = 6;
   w.columns = 22;
   w.attr = 0x1F;
-  w.texts.push_back({1, 1, "█" + platform::repeat_text("▀", 20) + "█"});
-  for (int row = 2; row <= 5; ++row) {
-    w.texts.push_back({row, 1, "█"});
-    w.texts.push_back({row, 22, "█"});
-  }
-  w.texts.push_back({6, 1, "█" + platform::repeat_text("▄", 20) + "█"});
+  platform::add_block_frame(w, platform::BlockFrameTop::kHalfTop);
   w.texts.push_back({2, 4, "Generating Report"});
   w.texts.push_back({4, 5, "Page:"});
   w.texts.push_back({5, 5, "Line:"});

@@ -16,12 +16,7 @@ platform::WindowTemplate MakeWarningWindow() {
   t.rows = 9;
   t.columns = 53;
   t.attr = 0x4F;
-  t.texts.push_back({1, 1, platform::repeat_text("█", 53)});
-  for (int row = 2; row <= 8; ++row) {
-    t.texts.push_back({row, 1, "█"});
-    t.texts.push_back({row, 53, "█"});
-  }
-  t.texts.push_back({9, 1, "█" + platform::repeat_text("▄", 51) + "█"});
+  platform::add_block_frame(t, platform::BlockFrameTop::kFullTop);
   t.fields = {
       platform::display_field(WarningField::kLine1, 3, 5, "s45", WarningLines.WarningLine1),
       platform::display_field(WarningField::kLine2, 4, 5, "s45", WarningLines.WarningLine2),

@@ -6,22 +6,6 @@ using platform::alt_key;
 using platform::button_field;
 using platform::display_field;
 using platform::entry_field;
-using platform::repeat_text;
-
-namespace {
-
-// The frame of a whole-screen window: a full row on top, the sides from row
-// 2 to `last_side_row`, and the bottom edge in row `last_side_row` + 1.
-void AddScreenFrame(platform::WindowTemplate& t, int last_side_row) {
-  t.texts.push_back({1, 1, repeat_text("█", 80)});
-  for (int row = 2; row <= last_side_row; ++row) {
-    t.texts.push_back({row, 1, "█"});
-    t.texts.push_back({row, 80, "█"});
-  }
-  t.texts.push_back({last_side_row + 1, 1, "█" + repeat_text("▄", 78) + "█"});
-}
-
-}  // namespace
 
 platform::WindowTemplate BaselineDialogWindow(platform::FixedString<1>& choice) {
   platform::WindowTemplate t;
@@ -30,7 +14,7 @@ platform::WindowTemplate BaselineDialogWindow(platform::FixedString<1>& choice) 
   t.row = 1;
   t.column = 1;
   t.help_id = "Baseline";
-  AddScreenFrame(t, 15);
+  platform::add_block_frame(t, platform::BlockFrameTop::kFullTop, 16);
   t.texts.push_back({3, 23, "Enter the index you wish to change."});
   t.texts.push_back({6, 65, "██"});
   using F = BaselineDialogField;
@@ -53,7 +37,7 @@ platform::WindowTemplate ChangeBaseIndexWindow(ChangeBaseIndexShown& shown,
   t.row = 1;
   t.column = 1;
   t.help_id = "Change Base Index";
-  AddScreenFrame(t, 24);
+  platform::add_block_frame(t, platform::BlockFrameTop::kFullTop);
   t.texts.push_back({2, 3, "Year Mon   Index"});
   t.texts.push_back({3, 29, "Please check the numbers. If you need to fix the"});
   t.texts.push_back({4, 29, "last ones, go back and Edit them. If they are all"});
@@ -87,12 +71,7 @@ platform::WindowTemplate BaselineRefusalWindow() {
   t.rows = 9;
   t.columns = 53;
   t.attr = 0x4F;
-  t.texts.push_back({1, 1, "█" + repeat_text("▀", 50) + "█"});
-  for (int row = 2; row <= 7; ++row) {
-    t.texts.push_back({row, 1, "█"});
-    t.texts.push_back({row, 52, "█"});
-  }
-  t.texts.push_back({8, 1, "█" + repeat_text("▄", 50) + "█"});
+  platform::add_block_frame(t, platform::BlockFrameTop::kHalfTop, 8, 52);
   // The shadow: black cells beside and below the box, offset by one; the two
   // corners it leaves take the colour of the window beneath.
   constexpr uint8_t kShadow = 0x08;

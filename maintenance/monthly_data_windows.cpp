@@ -162,12 +162,7 @@ platform::WindowTemplate PrintDataSelectionWindow(std::int32_t& low, std::int32_
   platform::WindowTemplate t;
   t.rows = 14;
   t.columns = 43;
-  t.texts.push_back({1, 1, "█" + repeat_text("▀", 41) + "█"});
-  for (int row = 2; row <= 13; ++row) {
-    t.texts.push_back({row, 1, "█"});
-    t.texts.push_back({row, 43, "█"});
-  }
-  t.texts.push_back({14, 1, "█" + repeat_text("▄", 41) + "█"});
+  platform::add_block_frame(t, platform::BlockFrameTop::kHalfTop);
   t.texts.push_back({3, 7, "SELECT RECORD NUMBERS TO PRINT"});
   t.texts.push_back({6, 7, "Enter LOW record Number :"});
   t.texts.push_back({8, 7, "Enter HIGH record Number:"});

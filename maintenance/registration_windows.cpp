@@ -7,7 +7,6 @@ using platform::button_field;
 using platform::entry_field;
 using platform::radio_field;
 using platform::RadioOption;
-using platform::repeat_text;
 using F = RegistrationField;
 
 platform::WindowTemplate RegistrationOrderWindow(RegistrationOrderValues& order) {
@@ -17,12 +16,7 @@ platform::WindowTemplate RegistrationOrderWindow(RegistrationOrderValues& order)
   t.row = 1;
   t.column = 1;
   t.help_id = "Registration";
-  t.texts.push_back({1, 1, repeat_text("█", 80)});
-  for (int row = 2; row <= 24; ++row) {
-    t.texts.push_back({row, 1, "█"});
-    t.texts.push_back({row, 80, "█"});
-  }
-  t.texts.push_back({25, 1, "█" + repeat_text("▄", 78) + "█"});
+  platform::add_block_frame(t, platform::BlockFrameTop::kFullTop);
   const platform::WindowText labels[] = {
       {2, 24, "TAMSEL REGISTRATION FORM"},
       {3, 4, "REGISTER TO GET SOFTWARE MANUAL, LATEST REVISIONS, MOST CURRENT DATA FILES"},

@@ -6,7 +6,6 @@ using platform::alt_key;
 using platform::button_field;
 using platform::display_field;
 using platform::entry_field;
-using platform::repeat_text;
 
 platform::WindowTemplate SayingsListWindow(platform::MemoryQueue& rows) {
   using F = SayingsListField;
@@ -34,12 +33,7 @@ platform::WindowTemplate SayingFormWindow(std::string& action_line, SayingRecord
   t.rows = 12;
   t.columns = 66;
   t.help_id = "Sayings";
-  t.texts.push_back({1, 1, repeat_text("█", 66)});
-  for (int row = 2; row <= 11; ++row) {
-    t.texts.push_back({row, 1, "█"});
-    t.texts.push_back({row, 66, "█"});
-  }
-  t.texts.push_back({12, 1, "█" + repeat_text("▄", 64) + "█"});
+  platform::add_block_frame(t, platform::BlockFrameTop::kFullTop);
   t.texts.push_back({4, 3, "Number:"});
   t.fields = {
       display_field(F::kActionLine, 2, 19, "s30", action_line),

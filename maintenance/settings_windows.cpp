@@ -9,19 +9,10 @@ using platform::alt_key;
 using platform::button_field;
 using platform::entry_field;
 using platform::radio_field;
-using platform::repeat_text;
 
 namespace {
 
 constexpr uint8_t kTitleLetterColour = 0x1E;  // the printer form's first letter
-
-// Rows 2 .. rows-1 of a frame: a block in the first and the last column.
-void FrameSides(platform::WindowTemplate& t) {
-  for (int row = 2; row < t.rows; ++row) {
-    t.texts.push_back({row, 1, "█"});
-    t.texts.push_back({row, t.columns, "█"});
-  }
-}
 
 // "Maximum percentage of Gold" padded with dots to 39 characters and ended
 // by ":", so that every colon stands in the same column.
@@ -40,7 +31,6 @@ platform::WindowTemplate AssetLimitsWindow(AssetLimits& limits) {
   t.columns = 80;
   t.help_id = "Assets";
   t.texts = {
-      {1, 1, "█" + repeat_text("▀", 78) + "█"},
       {3, 6, "For your portfolio, enter the MAXIMUM PERCENTAGES allowed for each of"},
       {4, 6, "the following assets. The Default values are Gold 10%, Stocks 100%,"},
       {5, 6, "Bonds 100% and Zero Coupon Bonds 50%."},
@@ -48,9 +38,8 @@ platform::WindowTemplate AssetLimitsWindow(AssetLimits& limits) {
       {9, 19, MaximumLabel("Maximum percentage of Stocks")},
       {10, 19, MaximumLabel("Maximun percentage of Bonds")},
       {11, 19, MaximumLabel("Maximum percentage of Zero Coupon Bonds")},
-      {17, 1, "█" + repeat_text("▄", 78) + "█"},
   };
-  FrameSides(t);
+  platform::add_block_frame(t, platform::BlockFrameTop::kHalfTop);
   t.fields = {
       entry_field(F::kGold, 8, 60, "n3", limits.gold),
       entry_field(F::kStocks, 9, 60, "n3", limits.stocks),
@@ -71,13 +60,11 @@ platform::WindowTemplate OpeningScreenWindow(platform::FixedString<1>& oscreen) 
   t.columns = 61;
   t.help_id = "Set Screen";
   t.texts = {
-      {1, 1, repeat_text("█", 61)},
       {4, 12, "This will allow you to stop the opening"},
       {5, 12, "screen from displaying."},
       {7, 12, "Opening Screen On ?"},
-      {16, 1, "█" + repeat_text("▄", 59) + "█"},
   };
-  FrameSides(t);
+  platform::add_block_frame(t, platform::BlockFrameTop::kFullTop);
   t.fields = {
       radio_field(F::kNotice, oscreen, {{7, 35, "Yes", "Y"}, {7, 44, "No", "N"}}),
       button_field(F::kOk, 13, 28, "  &Ok  ", platform::kEscKey),
@@ -93,11 +80,12 @@ platform::WindowTemplate OutputDestinationWindow(platform::FixedString<6>& desti
   t.help_id = "Set Printer";
   t.boxes = {{4, 3, 8, 46}};
   t.texts = {
-      {1, 1, "█" + repeat_text("▀", 46) + "█"}, {2, 5, "S", kTitleLetterColour},
-      {2, 6, "elect output for DRAV Program."}, {4, 5, "Destination:"},
-      {7, 16, "file name = 'DATAFILE.TXT'"},    {14, 1, "█" + repeat_text("▄", 46) + "█"},
+      {2, 5, "S", kTitleLetterColour},
+      {2, 6, "elect output for DRAV Program."},
+      {4, 5, "Destination:"},
+      {7, 16, "file name = 'DATAFILE.TXT'"},
   };
-  FrameSides(t);
+  platform::add_block_frame(t, platform::BlockFrameTop::kHalfTop);
   std::vector<platform::RadioOption> options;
   for (int port = 1; port <= 4; ++port) {
     const int column = 6 + 10 * (port - 1);

@@ -17,7 +17,6 @@ using platform::button_field;
 using platform::display_field;
 using platform::entry_field;
 using platform::list_field;
-using platform::repeat_text;
 using F = WhatIfFormField;
 
 namespace {
@@ -110,12 +109,7 @@ platform::WindowTemplate WhatIfFormWindow(std::string& action_line, NewestRealMo
   t.row = 1;
   t.column = 1;
   t.help_id = "What If Data";
-  t.texts.push_back({1, 1, repeat_text("█", 80)});
-  for (int row = 2; row <= 24; ++row) {
-    t.texts.push_back({row, 1, "█"});
-    t.texts.push_back({row, 80, "█"});
-  }
-  t.texts.push_back({25, 1, "█" + repeat_text("▄", 78) + "█"});
+  platform::add_block_frame(t, platform::BlockFrameTop::kFullTop);
   t.texts.push_back({4, 7, "WHAT-IF-DATA ENTRY"});
   t.texts.push_back({4, 52, "LAST 'REAL' DATA ENTERED"});
   t.fields = {

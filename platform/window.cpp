@@ -132,6 +132,20 @@ std::string repeat_text(std::string_view glyph, int n) {
   return s;
 }
 
+void add_block_frame(WindowTemplate& t, BlockFrameTop top, int rows, int columns) {
+  const int height = rows > 0 ? rows : t.rows;
+  const int width = columns > 0 ? columns : t.columns;
+  const int inner = width - 2;
+  t.texts.push_back({1, 1,
+                     top == BlockFrameTop::kFullTop ? repeat_text("█", width)
+                                                    : "█" + repeat_text("▀", inner) + "█"});
+  for (int row = 2; row < height; ++row) {
+    t.texts.push_back({row, 1, "█"});
+    t.texts.push_back({row, width, "█"});
+  }
+  t.texts.push_back({height, 1, "█" + repeat_text("▄", inner) + "█"});
+}
+
 Window::Window(WindowTemplate t) : template_(std::move(t)) {
   const int count = static_cast<int>(template_.fields.size());
   fields_.resize(template_.fields.size());

@@ -167,6 +167,13 @@ struct WindowTemplate {
 // `glyph` repeated n times ("▀" x 69).
 std::string repeat_text(std::string_view glyph, int n);
 
+// A frame of blocks from the window's top-left cell, `rows` high and
+// `columns` wide (0: the window's): the top row all "█" (kFullTop) or "▀"
+// between two "█" (kHalfTop), "█" down both sides, and "▄" between two "█"
+// at the bottom.
+enum class BlockFrameTop { kFullTop, kHalfTop };
+void add_block_frame(WindowTemplate& t, BlockFrameTop top, int rows = 0, int columns = 0);
+
 class Window {
  public:
   // Instantiates the template. A malformed one is a programming fault:
