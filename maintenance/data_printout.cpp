@@ -12,7 +12,6 @@
 #include "maintenance/button_press.h"
 #include "maintenance/data_printout_report.h"
 #include "maintenance/monthly_data_windows.h"
-#include "platform/calendar.h"
 #include "platform/keys.h"
 #include "platform/screen.h"
 #include "platform/services.h"
@@ -69,9 +68,8 @@ void PrintDataReport() {
   if (!PrinterReadyOrWarn(device, OfflineWording::kListing)) return;
 
   OpenFileChecked(DravData);
-  const platform::LocalDateTime now = platform::current_date_time();
-  std::int32_t date = platform::date_number(now.year, now.month, now.day).value_or(0);
-  std::int32_t time = platform::time_number(now.hour, now.minute, now.second).value_or(0);
+  std::int32_t date = platform::current_date();
+  std::int32_t time = platform::current_time();
   platform::Report report(kDataPrintoutPageLength);
   BindDataPrintoutReport(report, Dra, date, time);
 

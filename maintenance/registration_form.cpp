@@ -9,7 +9,6 @@
 #include "maintenance/maintenance_globals.h"
 #include "maintenance/registration_report.h"
 #include "maintenance/registration_windows.h"
-#include "platform/calendar.h"
 #include "platform/keys.h"
 #include "platform/report.h"
 #include "platform/screen.h"
@@ -36,8 +35,7 @@ void EditRegistrationComments(platform::Window& comments) {
 
 // The name was completed: today's date and the registration fee.
 void DateAndPriceTheOrder() {
-  const platform::LocalDateTime now = platform::current_date_time();
-  RegistrationOrder.date = platform::date_number(now.year, now.month, now.day).value_or(0);
+  RegistrationOrder.date = platform::current_date();
   // The fee always fits the amount's DECIMAL(5,2).
   static_cast<void>(RegistrationOrder.amount.store_scaled(kRegistrationFeeCents));
 }

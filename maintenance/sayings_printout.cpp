@@ -10,7 +10,6 @@
 #include "frame/printing_loop.h"
 #include "frame/records.h"
 #include "maintenance/sayings_report.h"
-#include "platform/calendar.h"
 #include "platform/report.h"
 #include "platform/services.h"
 
@@ -21,9 +20,8 @@ void PrintSayings() {
   if (!PrinterReadyOrWarn(device, OfflineWording::kListing)) return;
 
   OpenFileChecked(Sayings);
-  const platform::LocalDateTime now = platform::current_date_time();
-  std::int32_t date = platform::date_number(now.year, now.month, now.day).value_or(0);
-  std::int32_t time = platform::time_number(now.hour, now.minute, now.second).value_or(0);
+  std::int32_t date = platform::current_date();
+  std::int32_t time = platform::current_time();
   platform::Report report(kSayingsReportPageLength);
   BindSayingsReport(report, Say, date, time);
 

@@ -1,8 +1,5 @@
 #include "platform/calendar.h"
 
-#include <sys/time.h>
-#include <ctime>
-
 namespace platform {
 
 namespace {
@@ -76,24 +73,6 @@ std::optional<int32_t> time_number(int hours, int minutes, int seconds, int hund
     return std::nullopt;
   }
   return ((hours * 60 + minutes) * 60 + seconds) * 100 + hundredths + 1;
-}
-
-int32_t today_date_number() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return date_number(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday).value_or(0);
-}
-
-int32_t now_time_number() {
-  timeval now{};
-  gettimeofday(&now, nullptr);
-  std::tm local{};
-  const std::time_t seconds = now.tv_sec;
-  localtime_r(&seconds, &local);
-  const int hundredths = static_cast<int>(now.tv_usec / 10000);
-  return time_number(local.tm_hour, local.tm_min, local.tm_sec > 59 ? 59 : local.tm_sec, hundredths)
-      .value_or(0);
 }
 
 std::string date_text(int32_t day_number) {

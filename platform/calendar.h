@@ -26,10 +26,6 @@ std::optional<CalendarDate> date_of(int32_t day_number);
 // nullopt outside 0:00:00.00 .. 23:59:59.99.
 std::optional<int32_t> time_number(int hours, int minutes, int seconds, int hundredths = 0);
 
-// Local date and time of the system clock.
-int32_t today_date_number();
-int32_t now_time_number();
-
 // "mm/dd/yy" (8 characters) and "hh:mm" (5 characters); blanks for 0 or an
 // impossible number.
 std::string date_text(int32_t day_number);

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "platform/calendar.h"
 #include "platform/message_box.h"
 #include "platform/screen.h"
 
@@ -24,6 +25,16 @@ void beep(int, int) {
 LocalDateTime current_date_time() {
   if (has_session()) return session().clock.now();
   return SystemClock().now();
+}
+
+int32_t current_date() {
+  const LocalDateTime now = current_date_time();
+  return date_number(now.year, now.month, now.day).value_or(0);
+}
+
+int32_t current_time() {
+  const LocalDateTime now = current_date_time();
+  return time_number(now.hour, now.minute, now.second).value_or(0);
 }
 
 long random_number(long n) {

@@ -2,6 +2,7 @@
 // numbers, and the run-time warning for real faults.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/display.h"
@@ -15,6 +16,11 @@ void beep(int hertz = 800, int hundredths = 16);
 
 // The local date and time (the active screen's clock, else the system's).
 LocalDateTime current_date_time();
+
+// Today as a day number and the time of day as a time number (calendar.h),
+// for "d1" and "t1" fields.
+int32_t current_date();
+int32_t current_time();
 
 // A whole number drawn uniformly from 1 to n (1 when n < 1).
 long random_number(long n);

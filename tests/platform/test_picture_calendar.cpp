@@ -29,8 +29,6 @@ TEST(Calendar, TimeNumbersAndTexts) {
   EXPECT_EQ(time_text(8640000), "23:59");
   EXPECT_EQ(time_text(8640001), "     ");
   EXPECT_EQ(date_text(-3), "        ");
-  EXPECT_GT(today_date_number(), *date_number(2020, 1, 1));
-  EXPECT_GE(now_time_number(), 1);
 }
 
 TEST(Calendar, ParsesTypedDates) {
