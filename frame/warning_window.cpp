@@ -52,7 +52,10 @@ void ShowWarning() {
   platform::Window window(WarningWindow());
   window.open();
   window.display();
-  window.accept();
+  {
+    platform::AnswerWait answer;
+    window.accept();
+  }
 
   WarningLines.Clear();
   window.close();

@@ -123,8 +123,26 @@ KeyCode read_key() {
   }
 }
 
+AnswerWait::AnswerWait() {
+  ScreenSession& s = session();
+  present_screen();
+  s.lookahead.clear();
+  // An interrupt ends the discarding: a terminal that went away reports one
+  // at every read.
+  while (std::optional<InputEvent> e = device_event(std::chrono::milliseconds(0))) {
+    if (e->kind == InputEvent::Kind::kInterrupt) break;
+  }
+  pushed_.swap(s.type_ahead);
+}
+
+AnswerWait::~AnswerWait() {
+  ScreenSession& s = session();
+  s.type_ahead.insert(s.type_ahead.end(), pushed_.begin(), pushed_.end());
+}
+
 void wait_for_key_or_click() {
   ScreenSession& s = session();
+  AnswerWait answer;
   for (;;) {
     InputEvent e = next_input_event();
     switch (e.kind) {

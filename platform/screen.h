@@ -93,8 +93,34 @@ bool key_waiting();
 KeyCode read_key();
 
 // Waits for one key or one mouse click and consumes it; the last key code
-// becomes the key (or 0FA1h for a click).
+// becomes the key (or 0FA1h for a click). It is an answer to what the
+// screen shows (an AnswerWait): keys typed before it, and pushed keys, are
+// not taken.
 void wait_for_key_or_click();
+
+// A wait for the user's answer to what is now on the screen: a warning, a
+// message box, a notice, the help viewer. Keys typed or pasted before the
+// question appeared must not answer it, and the keys the program pushed are
+// meant for the window after it. While an AnswerWait lives:
+//  - at its start the screen is shown, then every key and click already
+//    waiting (at the device, or seen by key_waiting) is discarded, so that
+//    only input that arrives after the question appeared answers it; an
+//    interrupt among them is kept (interrupt_requested());
+//  - the keys the program pushed (push_key) are set aside, so the wait
+//    reads only the user's input; when it ends they are the next keys read
+//    again, in their order (after any key pushed during the wait).
+// Waits nest (help opened from a warning). Every such wait uses one:
+// message_box, wait_for_key_or_click, the help viewer, the frame's warning.
+class AnswerWait {
+ public:
+  AnswerWait();
+  ~AnswerWait();
+  AnswerWait(const AnswerWait&) = delete;
+  AnswerWait& operator=(const AnswerWait&) = delete;
+
+ private:
+  std::deque<KeyCode> pushed_;
+};
 
 KeyCode last_key_code();
 void set_last_key_code(KeyCode key);

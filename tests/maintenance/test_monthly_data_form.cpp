@@ -125,6 +125,34 @@ TEST_F(MonthlyForm, TenPercentAroundThePreviousValue) {
   }
 }
 
+TEST_F(MonthlyForm, APasteStopsAtTheOutOfRangeWarningAndNeverAnswersIt) {
+  AddMonths(1, 312);
+  ReadMonth(312);
+  test::Put(Dra.S_P500, 745000);
+  test::Put(Dra.TBILL, 366);
+  ASSERT_EQ(DravData.put(), 0);
+  const MonthlyRecord lagged = Stored(311);
+
+  // The T-bill rate of 534 warns; the rest of the paste was typed before
+  // the warning appeared: it neither answers it nor reaches the fields.
+  screen_.paste("7500\t0\t534\tx0\t0\t0\t0\t0\t0\t\r");
+  screen_.then(
+      [&] { EXPECT_NE(screen_.snapshot().find("Hit a key to continue."), std::string::npos); });
+  screen_.key('y');  // the user's answer
+  screen_.then([&] {
+    EXPECT_EQ(Dra.TBILL.scaled(), 53400);  // shown for the user to change
+    EXPECT_EQ(Dra.TBOND.scaled(), 0);      // the focus is there, nothing typed
+    EXPECT_EQ(Stored(313).TBILL.scaled(), 0);
+  });
+  screen_.key(kEscKey);
+  RunAdd();
+
+  EXPECT_TRUE(screen_.script_done());
+  EXPECT_EQ(DravData.records_file(), 312);
+  EXPECT_EQ(Stored(311).CPI.scaled(), lagged.CPI.scaled());
+  EXPECT_EQ(Stored(311).UNEMP.scaled(), lagged.UNEMP.scaled());
+}
+
 TEST_F(MonthlyForm, ChangedMonthKeepsItsOwnCpiAndFillsXMinusTwo) {
   AddMonths(1, 290);  // the form as shown: golden screen monthly_form_change
   // Through the market values unchanged, then the CPI of month 288.
@@ -176,7 +204,7 @@ TEST_F(MonthlyForm, EmptyFileStartsWithJanuary1965) {
   });
   // Without a month before, every value warns; a key ends each warning.
   for (const char* v : {"84.5", "4.5", "3.9", "4.2", "2.9", "17.3", "35.2"}) {
-    screen_.type(v).key(kEnterKey).key('x');
+    screen_.type(v).key(kEnterKey).pause().key('x');
   }
   screen_.key(platform::alt_key('O'));
   RunAdd();
@@ -258,7 +286,7 @@ TEST_F(MonthlyForm, ValueTooWideForItsFieldIsRefusedWhileTyping) {
   AddMonths(1, 312);
   // The S&P 500 entry holds the field's five whole digits: the sixth is
   // refused, nothing is cut.
-  screen_.type("123456").key(kEnterKey).key('x');
+  screen_.type("123456").key(kEnterKey).pause().key('x');
   screen_.then([&] { EXPECT_EQ(Dra.S_P500.scaled(), 1234500); });
   screen_.key(kEscKey);
   RunAdd();
