@@ -108,6 +108,7 @@ EntryEditor::KeyResult EntryEditor::key(KeyCode key) {
       }
       break;
     default:
+      if (key == kOtherCharKey || is_ctrl_letter_key(key)) return KeyResult::kRefused;
       if (!is_printable_key(key)) return KeyResult::kIgnored;
       if (fresh_) {
         next.clear();
