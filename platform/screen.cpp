@@ -123,16 +123,20 @@ KeyCode read_key() {
   }
 }
 
-AnswerWait::AnswerWait() {
+void discard_typed_ahead() {
   ScreenSession& s = session();
-  present_screen();
   s.lookahead.clear();
   // An interrupt ends the discarding: a terminal that went away reports one
   // at every read.
   while (std::optional<InputEvent> e = device_event(std::chrono::milliseconds(0))) {
     if (e->kind == InputEvent::Kind::kInterrupt) break;
   }
-  pushed_.swap(s.type_ahead);
+}
+
+AnswerWait::AnswerWait() {
+  present_screen();
+  discard_typed_ahead();
+  pushed_.swap(session().type_ahead);
 }
 
 AnswerWait::~AnswerWait() {
