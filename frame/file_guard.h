@@ -44,7 +44,8 @@ void ShowFileErrorBox(std::string_view cause, std::string_view file_name, int co
 
 // Shows the three WarningLines (frame/globals.h), each centred in 45
 // characters, in WarningWindow, waits for Ok or an ending key, then blanks
-// the three lines.
+// the three lines. Only a key pressed after the warning appeared answers
+// it; keys the program pushed are kept for the window after it.
 void ShowWarning();
 
 // The warning of a failed save: "Error attempting to ADD Record" (or CHANGE)

@@ -47,7 +47,10 @@ void ShowWarning() {
   platform::Window window(WarningWindow());
   window.open();
   window.display();
-  window.accept();
+  {
+    platform::AnswerWait answer;
+    window.accept();
+  }
 
   WarningLines.Clear();
   window.close();

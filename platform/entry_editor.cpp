@@ -72,7 +72,7 @@ bool EntryEditor::acceptable(const std::string& buffer) const {
       if (static_cast<int>(buffer.size()) > picture_.width) return false;
       if (buffer == ".") return true;
       if (buffer == "-" || buffer == "-.") return picture_.sign;
-      return parse_number_entry(buffer, picture_).has_value();
+      return starts_number_entry(buffer, picture_);
     case PictureKind::kPattern: return fill_pattern(buffer, picture_).has_value();
     case PictureKind::kDate: return only_chars(buffer, "0123456789/ ", 10);
     case PictureKind::kTime: return only_chars(buffer, "0123456789: ", 5);
@@ -108,6 +108,7 @@ EntryEditor::KeyResult EntryEditor::key(KeyCode key) {
       }
       break;
     default:
+      if (key == kOtherCharKey || is_ctrl_letter_key(key)) return KeyResult::kRefused;
       if (!is_printable_key(key)) return KeyResult::kIgnored;
       if (fresh_) {
         next.clear();

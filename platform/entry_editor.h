@@ -7,7 +7,8 @@
 // toggles insert and overwrite. A keystroke after which the typing would no
 // longer be a value of the picture (too many whole digits or decimals, a
 // sign the picture does not allow, a non-digit in a pattern slot, text
-// longer than the field) is refused and changes nothing.
+// longer than the field) is refused and changes nothing; so is a character
+// that no field holds (beyond ASCII, a control character).
 #pragma once
 
 #include <cstddef>

@@ -96,6 +96,7 @@ void show_help(std::string_view help_id) {
   const int left = (kScreenColumns - kHelpColumns) / 2 + 1;
   const int last_first = count > text_rows ? count - text_rows : 0;
   int first = 0;
+  std::optional<AnswerWait> answer;
   for (;;) {
     ScreenBuffer& b = screen_buffer();
     draw_box(top, left, help_rows, kHelpColumns, kHelpAttr);
@@ -110,6 +111,7 @@ void show_help(std::string_view help_id) {
     b.write(top + help_rows - 2, left + 2, footer, kHelpAttr);
     b.set_cursor(1, 1, false);
 
+    if (!answer) answer.emplace();  // once it is drawn
     InputEvent e = next_input_event();
     if (e.kind == InputEvent::Kind::kInterrupt) break;
     if (e.kind == InputEvent::Kind::kMouse) break;

@@ -39,6 +39,8 @@ std::optional<HelpTopic> read_help_topic(const std::string& path, std::string_vi
 // PgUp, PgDn, Home, End, mouse wheel) until Esc, Enter or a click; a missing
 // file or topic shows a one-line "no help" notice instead. The screen
 // beneath is restored. An empty help id shows the "no help" notice too.
+// Only keys pressed after the window appeared act on it (AnswerWait,
+// screen.h).
 void show_help(std::string_view help_id);
 
 }  // namespace platform

@@ -58,7 +58,7 @@ KeyCode plain_byte_key(unsigned char b) {
   }
   if (b >= 1 && b <= 26) return ctrl_key(static_cast<char>('A' + b - 1));
   if (b >= 0x20 && b < 0x7F) return b;
-  return kNoKey;
+  return kOtherCharKey;  // NUL, 1Ch-1Fh
 }
 
 // Splits "1;5" into numbers; an empty part counts as 1 (xterm's default).
@@ -110,13 +110,19 @@ std::size_t KeyDecoder::decode_one(bool timed_out) {
   const auto b0 = static_cast<unsigned char>(buffer_[0]);
   if (b0 == kEsc) return decode_escape(timed_out);
   if (b0 >= 0x80) {
-    // A UTF-8 character: its length from the lead byte; characters beyond
-    // ASCII have no key code and are dropped.
-    std::size_t n = b0 >= 0xF0 ? 4 : b0 >= 0xE0 ? 3 : b0 >= 0xC0 ? 2 : 1;
-    if (buffer_.size() < n && !timed_out) return 0;
-    return std::min(n, buffer_.size());
+    // A UTF-8 character: the lead byte and the continuation bytes its
+    // length calls for. Characters beyond ASCII have no key code of their own.
+    const std::size_t length = b0 >= 0xF0 ? 4 : b0 >= 0xE0 ? 3 : b0 >= 0xC0 ? 2 : 1;
+    std::size_t n = 1;
+    while (n < length && n < buffer_.size() &&
+           (static_cast<unsigned char>(buffer_[n]) & 0xC0) == 0x80) {
+      ++n;
+    }
+    if (n < length && n == buffer_.size() && !timed_out) return 0;  // the rest may follow
+    events_.push_back(InputEvent::Key(kOtherCharKey));
+    return n;
   }
-  if (KeyCode k = plain_byte_key(b0)) events_.push_back(InputEvent::Key(k));
+  events_.push_back(InputEvent::Key(plain_byte_key(b0)));
   return 1;
 }
 

@@ -1,7 +1,9 @@
-// Turns the bytes a terminal sends into input events: ASCII and UTF-8
-// characters, control keys, escape sequences of the xterm family (arrows,
+// Turns the bytes a terminal sends into input events: ASCII characters,
+// control keys, escape sequences of the xterm family (arrows,
 // Home/End, Ins/Del, PgUp/PgDn with Ctrl and Shift, F1-F12), Alt+key as ESC
-// followed by the key, and SGR (1006) and X10 mouse reports.
+// followed by the key, and SGR (1006) and X10 mouse reports. A character
+// beyond ASCII (a UTF-8 sequence, or a stray byte of one) and a control byte
+// that is no key arrive as kOtherCharKey, so that a field can refuse them.
 //
 // A lone Esc is told apart from the start of a sequence by time: when the
 // bytes after an ESC do not arrive within kEscapeDelay, the ESC is a key of

@@ -20,6 +20,7 @@ const char* special_name(KeyCode base) {
     case kPgDnKey: return "PgDn";
     case kInsKey: return "Ins";
     case kDelKey: return "Del";
+    case kOtherCharKey: return "OtherChar";
     default: return nullptr;
   }
 }
@@ -39,7 +40,7 @@ std::string key_name(KeyCode k) {
   if (char c = alt_key_char(k)) return std::string("Alt+") + c;
   if (k == kMouseClickKey) return "Click";
   if (k == kMouseDoubleClickKey) return "DoubleClick";
-  if (k >= kCtrlBit + 'A' && k <= kCtrlBit + 'Z') {
+  if (is_ctrl_letter_key(k)) {
     return std::string("Ctrl+") + static_cast<char>(k - kCtrlBit);
   }
   std::string prefix;

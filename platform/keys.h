@@ -40,6 +40,9 @@ inline constexpr KeyCode kPgUpKey = 0x010A;
 inline constexpr KeyCode kPgDnKey = 0x010B;
 inline constexpr KeyCode kInsKey = 0x010F;
 inline constexpr KeyCode kDelKey = 0x0110;
+// A typed character that has no key code: one beyond ASCII, or a control
+// character that is no key (NUL, 1Ch-1Fh). Entry fields refuse it.
+inline constexpr KeyCode kOtherCharKey = 0x01FF;
 inline constexpr KeyCode kSpaceKey = 0x0020;
 
 inline constexpr KeyCode kShiftTabKey = kShiftBit | kTabKey;    // 0302h
@@ -78,6 +81,9 @@ constexpr KeyCode ctrl_key(char c) {
 
 // True for a typed printable character.
 constexpr bool is_printable_key(KeyCode k) { return k >= 0x20 && k <= 0x7E; }
+
+// True for Ctrl+letter (a control character typed or pasted).
+constexpr bool is_ctrl_letter_key(KeyCode k) { return k >= kCtrlBit + 'A' && k <= kCtrlBit + 'Z'; }
 
 // The letter or digit of an Alt key ('A', '1'), or 0.
 constexpr char alt_key_char(KeyCode k) {

@@ -52,6 +52,7 @@ void message_box(std::string_view text) {
   const int button_col = left + (columns - 6) / 2;
   b.write(button_row, button_col, kOkCaption, kButtonAttr);
   b.set_cursor(1, 1, false);
+  AnswerWait answer;
   for (;;) {
     InputEvent e = next_input_event();
     if (e.kind == InputEvent::Kind::kInterrupt) break;

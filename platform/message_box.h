@@ -20,7 +20,8 @@ std::vector<std::string> message_box_lines(std::string_view text);
 
 // Shows the box and waits for Enter, Esc, Space or a click (after an
 // interrupt it closes at once); then restores the screen beneath. The last
-// key code is left as it was before.
+// key code is left as it was before. Only a key pressed after the box
+// appeared answers it (AnswerWait, screen.h).
 void message_box(std::string_view text);
 
 }  // namespace platform

@@ -228,13 +228,42 @@ std::string format_text(std::string_view text, std::string_view picture) {
   return format_text(text, parse_or_throw(picture));
 }
 
-std::optional<int64_t> parse_number_entry(std::string_view typed, const Picture& picture) {
-  if (picture.kind != PictureKind::kNumber) return std::nullopt;
+namespace {
+
+// The typed text without "$" and without its thousands separators, each of
+// which must stand between whole digits: one to three before the first, three
+// after each. nullopt for a "," anywhere else. With `open_group` the last
+// group may still be short: it is completed with zeros ("7,45" to "7450"), as
+// the typing may go on to "7,450".
+std::optional<std::string> without_separators(std::string_view typed, bool open_group) {
   std::string plain;
+  int leading = 0;  // whole digits before the first ","
+  int group = -1;   // digits after the last ","; -1 before any
+  bool whole = true;
   for (const char c : typed) {
-    if (c == ',' || c == '$') continue;
+    if (c == '$') continue;
+    if (c == ',') {
+      if (!whole || (group < 0 ? leading < 1 || leading > 3 : group != 3)) return std::nullopt;
+      group = 0;
+      continue;
+    }
+    if (whole && is_digit(c)) {
+      if (group < 0) ++leading;
+      else if (++group > 3) return std::nullopt;
+    } else if (whole && group >= 0 && group != 3) {
+      return std::nullopt;  // a short group before the point or a blank
+    }
+    if (c == '.') whole = false;
     plain.push_back(c);
   }
+  if (whole && group >= 0 && group != 3) {
+    if (!open_group) return std::nullopt;
+    plain.append(static_cast<std::size_t>(3 - group), '0');
+  }
+  return plain;
+}
+
+std::optional<int64_t> parse_plain_entry(std::string_view plain, const Picture& picture) {
   const auto scaled = parse_decimal(plain, picture.places);
   if (!scaled) return std::nullopt;
   if (*scaled < 0 && !picture.sign) return std::nullopt;
@@ -243,6 +272,21 @@ std::optional<int64_t> parse_number_entry(std::string_view typed, const Picture&
   const int digits = picture.whole_digits() + picture.places;
   if (digits < kMaxDecimalDigits + 1 && magnitude >= power_of_ten(digits)) return std::nullopt;
   return scaled;
+}
+
+}  // namespace
+
+std::optional<int64_t> parse_number_entry(std::string_view typed, const Picture& picture) {
+  if (picture.kind != PictureKind::kNumber) return std::nullopt;
+  const std::optional<std::string> plain = without_separators(typed, false);
+  if (!plain) return std::nullopt;
+  return parse_plain_entry(*plain, picture);
+}
+
+bool starts_number_entry(std::string_view typed, const Picture& picture) {
+  if (picture.kind != PictureKind::kNumber) return false;
+  const std::optional<std::string> plain = without_separators(typed, true);
+  return plain && parse_plain_entry(*plain, picture).has_value();
 }
 
 std::optional<std::string> fill_pattern(std::string_view digits, const Picture& picture) {

@@ -82,12 +82,18 @@ std::string format_text(std::string_view text, const Picture& picture);
 std::string format_text(std::string_view text, std::string_view picture);
 
 // Typed entry in a number field: the typed characters (digits, one ".",
-// a leading "-", blanks, and the "," and "$" the field shows) give the value
+// a leading "-", leading and trailing blanks, "$", and "," between groups of
+// three whole digits as the field shows them: "7,450.25") give the value
 // scaled by 10^places, or nullopt when they do not fit the picture: a
-// malformed number, more decimals than the places, more whole digits than
-// the picture shows, or a minus sign in a picture without "-". An entry
-// field can judge each keystroke by parsing the text it would leave.
+// malformed number (a "," elsewhere: "3,66"), more decimals than the places,
+// more whole digits than the picture shows, or a minus sign in a picture
+// without "-".
 std::optional<int64_t> parse_number_entry(std::string_view typed, const Picture& picture);
+
+// True when `typed` is a number entry of the picture or the start of one
+// whose last group of thousands is still short ("7,45" on the way to
+// "7,450"). An entry field judges each keystroke by the text it would leave.
+bool starts_number_entry(std::string_view typed, const Picture& picture);
 
 // Typed entry in a pattern field: `digits` are the characters typed into the
 // slots, in order; missing ones stay blank. Gives the held (shown) form, or

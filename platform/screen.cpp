@@ -127,8 +127,30 @@ KeyCode read_key() {
   }
 }
 
+void discard_typed_ahead() {
+  ScreenSession& s = session();
+  s.lookahead.clear();
+  // An interrupt ends the discarding: a terminal that went away reports one
+  // at every read.
+  while (std::optional<InputEvent> e = device_event(std::chrono::milliseconds(0))) {
+    if (e->kind == InputEvent::Kind::kInterrupt) break;
+  }
+}
+
+AnswerWait::AnswerWait() {
+  present_screen();
+  discard_typed_ahead();
+  pushed_.swap(session().type_ahead);
+}
+
+AnswerWait::~AnswerWait() {
+  ScreenSession& s = session();
+  s.type_ahead.insert(s.type_ahead.end(), pushed_.begin(), pushed_.end());
+}
+
 void wait_for_key_or_click() {
   ScreenSession& s = session();
+  AnswerWait answer;
   for (;;) {
     InputEvent e = next_input_event();
     switch (e.kind) {

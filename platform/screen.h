@@ -94,8 +94,40 @@ bool key_waiting();
 KeyCode read_key();
 
 // Waits for one key or one mouse click and consumes it; the last key code
-// becomes the key (or 0FA1h for a click).
+// becomes the key (or 0FA1h for a click). It is an answer to what the
+// screen shows (an AnswerWait): keys typed before it, and pushed keys, are
+// not taken.
 void wait_for_key_or_click();
+
+// Discards every key and click already waiting, at the device or seen by
+// key_waiting (typed or pasted ahead); the keys the program pushed stay, and
+// an interrupt among them is kept (interrupt_requested()). The one place
+// where typed-ahead input is dropped: an AnswerWait starts with it, and an
+// entry field calls it when it refuses a key, so that the rest of a paste
+// neither lands in the wrong field nor completes the form.
+void discard_typed_ahead();
+
+// A wait for the user's answer to what is now on the screen: a warning, a
+// message box, a notice, the help viewer. Keys typed or pasted before the
+// question appeared must not answer it, and the keys the program pushed are
+// meant for the window after it. While an AnswerWait lives:
+//  - at its start the screen is shown, then discard_typed_ahead(), so that
+//    only input that arrives after the question appeared answers it;
+//  - the keys the program pushed (push_key) are set aside, so the wait
+//    reads only the user's input; when it ends they are the next keys read
+//    again, in their order (after any key pushed during the wait).
+// Waits nest (help opened from a warning). Every such wait uses one:
+// message_box, wait_for_key_or_click, the help viewer, the frame's warning.
+class AnswerWait {
+ public:
+  AnswerWait();
+  ~AnswerWait();
+  AnswerWait(const AnswerWait&) = delete;
+  AnswerWait& operator=(const AnswerWait&) = delete;
+
+ private:
+  std::deque<KeyCode> pushed_;
+};
 
 KeyCode last_key_code();
 void set_last_key_code(KeyCode key);

@@ -1,5 +1,7 @@
 #include "platform/virtual_screen.h"
 
+#include "platform/key_decoder.h"
+
 namespace platform {
 
 VirtualScreen& VirtualScreen::key(KeyCode k) {
@@ -14,6 +16,15 @@ VirtualScreen& VirtualScreen::keys(std::initializer_list<KeyCode> ks) {
 
 VirtualScreen& VirtualScreen::type(std::string_view text) {
   for (char c : text) key(static_cast<KeyCode>(static_cast<unsigned char>(c)));
+  return *this;
+}
+
+VirtualScreen& VirtualScreen::paste(std::string_view bytes) {
+  KeyDecoder decoder;
+  const auto start = std::chrono::steady_clock::time_point{};
+  decoder.feed(bytes, start);
+  decoder.expire(start + KeyDecoder::kEscapeDelay);
+  while (decoder.has_event()) script_.emplace_back(decoder.take_event());
   return *this;
 }
 
@@ -41,6 +52,10 @@ VirtualScreen& VirtualScreen::resize() {
 VirtualScreen& VirtualScreen::then(std::function<void()> check) {
   script_.emplace_back(std::move(check));
   return *this;
+}
+
+VirtualScreen& VirtualScreen::pause() {
+  return then([] {});
 }
 
 std::string VirtualScreen::row_trimmed(int r) const {

@@ -7,7 +7,9 @@
 //
 // When the program asks for input and the script is used up, next() throws
 // VirtualScreen::ScriptExhausted, so a test that expects more input than it
-// scripted fails instead of hanging. A zero-wait look never throws.
+// scripted fails instead of hanging. A zero-wait look never throws, and
+// never gets past a check: the keys scripted up to the next check count as
+// typed ahead, those after it as pressed later.
 #pragma once
 
 #include <chrono>
@@ -33,6 +35,9 @@ class VirtualScreen final : public Display, public Input, public Clock {
   VirtualScreen& key(KeyCode k);
   VirtualScreen& keys(std::initializer_list<KeyCode> ks);
   VirtualScreen& type(std::string_view text);  // one key per character
+  // Bytes as a terminal sends them, decoded as the terminal backend does
+  // (key_decoder.h): "\t" is Tab, "\r" Enter, "\x1b[A" Up, UTF-8 text ...
+  VirtualScreen& paste(std::string_view bytes);
   VirtualScreen& click(int row, int column);
   VirtualScreen& double_click(int row, int column);  // press, then second press
   VirtualScreen& interrupt(int signal = SIGTERM);
@@ -40,6 +45,10 @@ class VirtualScreen final : public Display, public Input, public Clock {
   // Runs `check` when the program next asks for input at this point of the
   // script (the screen then shows everything presented so far).
   VirtualScreen& then(std::function<void()> check);
+  // The user waits for the program: the steps after it are pressed only
+  // once it waits for input (a key answering what it shows then, never a
+  // key typed ahead). A check does the same.
+  VirtualScreen& pause();
 
   bool script_done() const { return script_.empty(); }
 

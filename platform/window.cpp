@@ -376,7 +376,10 @@ std::optional<int> Window::press_button(int b, bool keep_typing) {
     drop_edit();
   } else if (edit_field_) {
     const int entry = edit_field_;
-    if (!commit_edit()) return std::nullopt;
+    if (!commit_edit()) {
+      refuse();
+      return std::nullopt;
+    }
     completed = entry;
   }
   move_focus(b);
@@ -417,7 +420,7 @@ std::optional<int> Window::handle_key(KeyCode key) {
       if (key == kShiftTabKey || key == kUpKey) step = -1;
       if (step) {
         if (!commit_edit()) {
-          session().display.bell();
+          refuse();
           return std::nullopt;
         }
         move_focus(next_focusable(here, step));
@@ -503,7 +506,7 @@ void Window::entry_key(KeyCode key) {
   if (edit_field_ != focus_) return;
   switch (editor_.key(key)) {
     case EntryEditor::KeyResult::kEdited: draw_field(edit_field_); break;
-    case EntryEditor::KeyResult::kRefused: session().display.bell(); break;
+    case EntryEditor::KeyResult::kRefused: refuse(); break;
     case EntryEditor::KeyResult::kIgnored: break;
   }
 }
@@ -520,6 +523,11 @@ bool Window::commit_edit() {
   edit_field_ = 0;
   draw_field(n);
   return true;
+}
+
+void Window::refuse() {
+  session().display.bell();
+  discard_typed_ahead();
 }
 
 void Window::drop_edit() {
@@ -563,7 +571,7 @@ std::optional<int> Window::handle_click(const InputEvent& e) {
       if (edit_field_) {
         const int entry = edit_field_;
         if (!commit_edit()) {
-          s.display.bell();
+          refuse();
           return std::nullopt;
         }
         completed = entry;

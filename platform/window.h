@@ -37,12 +37,16 @@
 //    the value within the picture: a keystroke that would make a number the
 //    picture cannot hold (too many whole digits or decimals, a sign where
 //    the picture has none, a non-digit) is refused with a beep, never cut.
+//    A character no field holds (beyond ASCII, a control character) is
+//    refused too. A refusal also drops the keys already waiting after it
+//    (the rest of a paste), so that nothing typed after a refused key is
+//    taken before the user has seen the field.
 //    The first key typed after the focus arrives replaces the old value;
 //    Left/Right/Home/End/Backspace/Del edit it, Ins toggles insert mode.
 //    The typed value is stored when the field is completed: Enter, Tab or
 //    Down (focus to the next field), Shift+Tab or Up (focus back), a
 //    button's key or a click elsewhere. A value its variable cannot hold is
-//    refused (beep; the focus stays). Esc drops the typing, also when it is
+//    refused (beep, keys waiting dropped; the focus stays). Esc drops the typing, also when it is
 //    the key of a button.
 //  - display: shows its variable, or the text its callback computes at each
 //    draw; never takes the focus.
@@ -263,6 +267,9 @@ class Window {
   void start_edit(int n);
   bool commit_edit();
   void drop_edit();
+  // A key or a completion refused: the bell, and the keys typed after it
+  // are dropped (discard_typed_ahead).
+  void refuse();
   int field_at(int row, int column) const;
   int finish(int completed);
 

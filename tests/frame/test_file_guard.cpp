@@ -134,6 +134,28 @@ TEST_F(FileGuardTest, DamagedKeysAreRebuiltAfterAWarning) {
   EXPECT_EQ(record.NUMBER, 2);
 }
 
+TEST_F(FileGuardTest, APushedKeySurvivesTheRebuildWarningAndATypedAheadKeyDoesNotAnswerIt) {
+  CreateSample(3);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open("SAMPLE.DAT", &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "DROP INDEX key_1", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+
+  platform::push_key(platform::kInsKey);  // for the window after the open
+  bool answered_after_it_appeared = false;
+  screen
+      .key(platform::kEnterKey)  // typed before the warning appeared
+      .then([&] { answered_after_it_appeared = true; })
+      .key(platform::kEnterKey);
+  drav::OpenFileChecked(file);
+
+  ASSERT_TRUE(file.is_open());
+  EXPECT_TRUE(answered_after_it_appeared);
+  EXPECT_TRUE(screen.script_done());
+  ASSERT_TRUE(platform::key_waiting());
+  EXPECT_EQ(platform::read_key(), platform::kInsKey);
+}
+
 TEST_F(FileGuardTest, ReportFileErrorShowsNothingAfterSuccess) {
   CreateSample(1);
   ASSERT_EQ(file.open(), 0);

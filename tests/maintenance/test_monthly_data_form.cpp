@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,128 @@ TEST_F(MonthlyForm, TenPercentAroundThePreviousValue) {
   }
 }
 
+TEST_F(MonthlyForm, APasteStopsAtTheOutOfRangeWarningAndNeverAnswersIt) {
+  AddMonths(1, 312);
+  ReadMonth(312);
+  test::Put(Dra.S_P500, 745000);
+  test::Put(Dra.TBILL, 366);
+  ASSERT_EQ(DravData.put(), 0);
+  const MonthlyRecord lagged = Stored(311);
+
+  // The T-bill rate of 534 warns; the rest of the paste was typed before
+  // the warning appeared: it neither answers it nor reaches the fields.
+  screen_.paste("7500\t0\t534\tx0\t0\t0\t0\t0\t0\t\r");
+  screen_.then(
+      [&] { EXPECT_NE(screen_.snapshot().find("Hit a key to continue."), std::string::npos); });
+  screen_.key('y');  // the user's answer
+  screen_.then([&] {
+    EXPECT_EQ(Dra.TBILL.scaled(), 53400);  // shown for the user to change
+    EXPECT_EQ(Dra.TBOND.scaled(), 0);      // the focus is there, nothing typed
+    EXPECT_EQ(Stored(313).TBILL.scaled(), 0);
+  });
+  screen_.key(kEscKey);
+  RunAdd();
+
+  EXPECT_TRUE(screen_.script_done());
+  EXPECT_EQ(DravData.records_file(), 312);
+  EXPECT_EQ(Stored(311).CPI.scaled(), lagged.CPI.scaled());
+  EXPECT_EQ(Stored(311).UNEMP.scaled(), lagged.UNEMP.scaled());
+}
+
+// Bad typing, pasted into the S&P 500 entry (seven digits, n_8.2) or the
+// prime rate entry (five digits, n6.2), each followed by Tab, a good value
+// for the next entry and Tab. A value is normalised, or refused with a beep:
+// then the rest of the paste is dropped, nothing is stored, and the entry
+// shows what it took until the user goes on.
+TEST_F(MonthlyForm, BadTypingIsRefusedOrNormalisedNeverStoredCut) {
+  AddMonths(1, 312);
+  ReadMonth(312);
+  test::Put(Dra.S_P500, 745000);  // the previous values: 7450.00 and 6.06
+  ASSERT_EQ(DravData.put(), 0);
+  enum Entry { kSp500, kPrime };
+  struct Case {
+    const char* typed;
+    Entry entry;
+    const char* shown;  // the entry's text after the paste
+    int64_t stored;     // its value (0: none stored)
+    bool refused;       // one beep, and the next entry got nothing
+  } const cases[] = {
+      {"", kPrime, "  6.06", 606, false},  // nothing typed: the previous value
+      {".", kPrime, "  6.06", 606, false},
+      {"-", kPrime, "      ", 0, true},
+      {"1e309", kPrime, "1     ", 0, true},
+      {"7.45e3", kSp500, "7.45    ", 0, true},
+      {" 7 450 ", kSp500, " 7      ", 0, true},
+      {"99999.999", kPrime, "999   ", 0, true},
+      {"99999.999", kSp500, "99999.99", 0, true},
+      {"6.066", kPrime, "6.06  ", 0, true},
+      {"7,450", kSp500, " 7450.00", 745000, false},
+      {"7,45", kSp500, "7,45    ", 0, true},                 // a decimal comma
+      {"6,06", kPrime, "6     ", 0, true},                   // no thousands in three digits
+      {"6\xc2\xbd", kPrime, "6     ", 0, true},              // "6½"
+      {"\xef\xbc\x96.06", kPrime, "      ", 0, true},        // a full-width 6
+      {"6\x01.06", kPrime, "6     ", 0, true},               // Ctrl+A
+      {"6\x1c.06", kPrime, "6     ", 0, true},               // a control byte
+      {"7450\x1b[200~", kSp500, " 7450.00", 745000, false},  // an unknown sequence
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const int bells = screen_.bells();
+    const int row = c.entry == kSp500 ? 5 : 6;
+    const int column = c.entry == kSp500 ? 33 : 35;
+    const std::string next_value = c.entry == kSp500 ? "6.1" : "3.2";
+    screen_.paste(std::string(c.entry == kPrime ? "7450\t" : "") + c.typed + "\t" + next_value +
+                  "\t");
+    screen_.then([&] {
+      EXPECT_EQ(screen_.text_at(row, column, 40), c.shown);
+      const bool sp500 = c.entry == kSp500;
+      EXPECT_EQ(sp500 ? Dra.S_P500.scaled() : Dra.PRIME.scaled(), c.stored);
+      const int64_t next = sp500 ? Dra.PRIME.scaled() : Dra.TBILL.scaled();
+      EXPECT_EQ(next, c.refused ? 0 : sp500 ? 610 : 320);
+      EXPECT_EQ(screen_.bells() - bells, c.refused ? 1 : 0);
+      EXPECT_EQ(Stored(313).S_P500.scaled(), 0);  // nothing written yet
+    });
+    screen_.key(kEscKey);
+    RunAdd();
+    EXPECT_TRUE(screen_.script_done());
+    EXPECT_EQ(DravData.records_file(), 312);
+  }
+}
+
+TEST_F(MonthlyForm, APasteOfRandomCharactersStoresNothing) {
+  AddMonths(1, 312);
+  const MonthlyRecord lagged = Stored(311);
+  std::mt19937 random(18);
+  const std::string alphabet = [] {
+    std::string a = "\t\r0123456789.0123456789.";
+    for (char c = ' '; c <= '~'; ++c) a.push_back(c);
+    return a;
+  }();
+  for (int paste = 0; paste < 10; ++paste) {
+    std::string text;
+    for (int i = 0; i < 500; ++i) text.push_back(alphabet[random() % alphabet.size()]);
+    SCOPED_TRACE(testing::PrintToString(text));
+    // It stops at its first refused key or warning, and nothing is written;
+    // the program then ends the form as after a termination, whatever it
+    // shows (a screen of its own: the interrupt stays with it).
+    platform::VirtualScreen screen;
+    platform::ScreenSession session(screen);
+    screen.paste(text)
+        .then([&] {
+          EXPECT_EQ(DravData.records_file(), 313);
+          const MonthlyRecord added = Stored(313);
+          EXPECT_EQ(added.NUMBER, 313);
+          EXPECT_EQ(added.S_P500.scaled() + added.PRIME.scaled() + added.TBILL.scaled(), 0);
+        })
+        .interrupt();
+    RunAdd();
+    EXPECT_TRUE(screen.script_done());
+    ASSERT_EQ(DravData.records_file(), 312);
+    EXPECT_EQ(Stored(311).CPI.scaled(), lagged.CPI.scaled());
+    EXPECT_EQ(Stored(311).UNEMP.scaled(), lagged.UNEMP.scaled());
+  }
+}
+
 TEST_F(MonthlyForm, ChangedMonthKeepsItsOwnCpiAndFillsXMinusTwo) {
   AddMonths(1, 290);  // the form as shown: golden screen monthly_form_change
   // Through the market values unchanged, then the CPI of month 288.
@@ -201,7 +324,7 @@ TEST_F(MonthlyForm, EmptyFileStartsWithJanuary1965) {
   });
   // Without a month before, every value warns; a key ends each warning.
   for (const char* v : {"84.5", "4.5", "3.9", "4.2", "2.9", "17.3", "35.2"}) {
-    screen_.type(v).key(kEnterKey).key('x');
+    screen_.type(v).key(kEnterKey).pause().key('x');
   }
   screen_.key(platform::alt_key('O'));
   RunAdd();
@@ -283,7 +406,7 @@ TEST_F(MonthlyForm, ValueTooWideForItsFieldIsRefusedWhileTyping) {
   AddMonths(1, 312);
   // The S&P 500 entry holds the field's five whole digits: the sixth is
   // refused, nothing is cut.
-  screen_.type("123456").key(kEnterKey).key('x');
+  screen_.type("123456").pause().key(kEnterKey).pause().key('x');
   screen_.then([&] { EXPECT_EQ(Dra.S_P500.scaled(), 1234500); });
   screen_.key(kEscKey);
   RunAdd();

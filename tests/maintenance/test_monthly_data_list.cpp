@@ -1,5 +1,6 @@
 // The monthly data list on the virtual screen over fixture files.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <string>
 
@@ -59,6 +60,29 @@ TEST_F(MonthlyList, AddNewDataOpensTheFormAtOnceAndCancelKeepsTheList) {
   screen_.key(kEscKey);  // leaves the list
   AddNewData();
   EXPECT_TRUE(screen_.script_done());
+}
+
+TEST_F(MonthlyList, AddNewDataStillAddsAfterTheOpenRebuiltADamagedIndex) {
+  AddMonths(1, 312);
+  ASSERT_EQ(DravData.close(), 0);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open("DRAVDATA.DAT", &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "DROP INDEX key_1", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+
+  screen_.then([&] {
+    EXPECT_NE(screen_.snapshot().find("DRAVDATA Key file is invalid"), std::string::npos);
+  });
+  screen_.key(kEnterKey);  // rebuilds
+  screen_.then([&] {
+    EXPECT_NE(screen_.snapshot().find("Record will be added"), std::string::npos);
+    EXPECT_EQ(screen_.text_at(4, 24, 27), " 313");
+  });
+  screen_.key(kEscKey);  // cancels the form
+  screen_.key(kEscKey);  // leaves the list
+  AddNewData();
+  EXPECT_TRUE(screen_.script_done());
+  EXPECT_EQ(DravData.records_file(), 312);
 }
 
 TEST_F(MonthlyList, AddedMonthShowsAtTheTopWithItsLagInXMinusTwo) {

@@ -67,6 +67,23 @@ TEST_F(SayingForm, AFailedSaveLeavesOnlyCancelWhichRemovesTheNewSaying) {
   EXPECT_EQ(Stored().size(), 3u);
 }
 
+TEST_F(SayingForm, APasteLongerThanTheLineStopsAtItsEndAndIsNotStoredCut) {
+  AddSayings(1, 3);
+  std::string paste;
+  while (paste.size() < 500) paste += "All that glitters is not gold; ";
+  paste.resize(500);
+  // The 63rd character is refused: the rest of the paste, its Tab and Enter
+  // included, is dropped, and the line shows the 62 it took.
+  screen_.paste(paste + "\tsecond\r").then([&] {
+    EXPECT_TRUE(Showing(paste.substr(0, 62)));
+    EXPECT_EQ(screen_.bells(), 1);
+    EXPECT_EQ(Stored().back(), "4:||");  // the new saying, as yet blank
+  });
+  screen_.key(kEscKey);
+  RunAdd();
+  EXPECT_EQ(Stored().size(), 3u);
+}
+
 TEST_F(SayingForm, ADuplicateNumberIsNamedAsSayNumber) {
   AddSayings(1, 3);
   // A damaged record buffer: saying 2 carries the number of saying 1.

@@ -22,7 +22,7 @@ std::vector<KeyCode> decode(std::string_view bytes) {
 }
 
 struct KeyCase {
-  const char* bytes;
+  std::string_view bytes;
   std::vector<KeyCode> keys;
 };
 
@@ -53,8 +53,12 @@ TEST(KeyDecoder, DecodesTheKeysTheScreensUse) {
       {"\x1bO", {alt_key('O')}},  // nothing after it in time: Alt+Shift+O
       {"ab 7", {'a', 'b', ' ', '7'}},
       {"\x03", {ctrl_key('C')}},
-      {"\xc3\xa9x", {'x'}},  // a character beyond ASCII has no key code
-      {"\x1b[99~", {}},      // unknown sequences are dropped whole
+      // Characters beyond ASCII, a broken UTF-8 sequence and control bytes
+      // that are no key: each one character without a key code.
+      {"\xc3\xa9x\xf0\x9f\x98\x80", {kOtherCharKey, 'x', kOtherCharKey}},
+      {"\xc3x\xa9", {kOtherCharKey, 'x', kOtherCharKey}},
+      {std::string_view("\x00\x1c", 2), {kOtherCharKey, kOtherCharKey}},
+      {"\x1b[99~", {}},  // unknown sequences are dropped whole
   };
   for (const KeyCase& c : cases) {
     EXPECT_EQ(decode(c.bytes), c.keys) << "bytes: " << testing::PrintToString(std::string(c.bytes));

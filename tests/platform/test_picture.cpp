@@ -231,12 +231,34 @@ TEST(NumberEntry, TypedTextGivesTheValueOrIsRefused) {
       {"abc", "n4", std::nullopt},
       {"1000", "n3", std::nullopt},
       {"99999.99", "n-8.2", std::nullopt},
+      // A "," only between groups of three whole digits.
+      {"1,234,567", "n9", 1234567},
+      {"-7,450.5", "n-9.2", -745050},
+      {"3,66", "n9.2", std::nullopt},  // a decimal comma is no separator
+      {"7,45", "n9.2", std::nullopt},
+      {"1234,567", "n9", std::nullopt},
+      {",450", "n9", std::nullopt},
+      {"7,,450", "n9", std::nullopt},
+      {"7,450,", "n9", std::nullopt},
+      {"7.450,5", "n9.3", std::nullopt},
+      {"7,4500", "n9", std::nullopt},
+      {"7,45 ", "n9", std::nullopt},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(parse_number_entry(c.typed, *parse_picture(c.picture)), c.scaled)
         << c.typed << " in " << c.picture;
   }
   EXPECT_EQ(parse_number_entry("5", *parse_picture("s5")), std::nullopt);
+}
+
+TEST(NumberEntry, TypingMayStopInsideAGroupOfThousandsOnly) {
+  const Picture p = *parse_picture("n_8.2");  // five whole digits
+  for (const char* start : {"7,", "7,4", "7,45", "7,450", "7,450.2", "12,3"}) {
+    EXPECT_TRUE(starts_number_entry(start, p)) << start;
+  }
+  for (const char* wrong : {"3,66.", "7,4500", ",", "123,4", "7,45 x", "7.4,"}) {
+    EXPECT_FALSE(starts_number_entry(wrong, p)) << wrong;
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cfenv>
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <set>
 
 #include "platform/help.h"
@@ -120,8 +121,46 @@ TEST_F(ScreenServices, HelpShowsATopicAndScrolls) {
   EXPECT_EQ(vs_.snapshot(), std::string(24, '\n'));
 }
 
+// Every wait for the user's answer: keys typed ahead (a paste, a quick
+// Enter) are dropped when it appears, the program's pushed keys wait for
+// the window after it, and only a key pressed later answers.
+TEST_F(ScreenServices, WaitsForAnAnswerTakeOnlyKeysPressedAfterTheyAppeared) {
+  drav_test::TempFolder folder(true);
+  std::ofstream("HELP.HLP") << "[Topic]\nSome help.\n";
+  set_help_file("HELP.HLP");
+  const struct {
+    const char* name;
+    std::function<void()> wait;
+  } waits[] = {
+      {"message box", [] { message_box("A box"); }},
+      {"key or click", [] { wait_for_key_or_click(); }},
+      {"help", [] { show_help("Topic"); }},
+      {"no help", [] { show_help("Nothing here"); }},
+  };
+  for (const auto& w : waits) {
+    SCOPED_TRACE(w.name);
+    push_key(kInsKey);
+    push_key(kHelpKey);  // the front: F1, then Ins
+    vs_.type("x").key(kEnterKey).click(12, 40).key(kEscKey).key(' ');
+    vs_.pause().key(kEscKey);  // the answer
+    w.wait();
+    EXPECT_TRUE(vs_.script_done());
+    EXPECT_EQ(read_key(), kHelpKey);
+    EXPECT_EQ(read_key(), kInsKey);
+    EXPECT_FALSE(key_waiting());
+  }
+  set_help_file("");
+}
+
+TEST_F(ScreenServices, AnInterruptTypedAheadOfABoxStillCloses) {
+  vs_.type("ab").interrupt();
+  message_box("closes by itself");
+  EXPECT_TRUE(interrupt_requested());
+  EXPECT_TRUE(vs_.script_done());
+}
+
 TEST_F(ScreenServices, WaitForKeyOrClickConsumesOneEvent) {
-  vs_.click(3, 3).key('a');
+  vs_.pause().click(3, 3).key('a');
   wait_for_key_or_click();
   EXPECT_EQ(last_key_code(), kMouseClickKey);
   EXPECT_TRUE(key_waiting());

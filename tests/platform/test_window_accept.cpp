@@ -68,12 +68,27 @@ TEST_F(WindowAccept, EnterCompletesAnEntryStoresItAndMovesOn) {
 }
 
 TEST_F(WindowAccept, TypingThatDoesNotFitThePictureIsRefused) {
-  // "n5.2" holds two whole digits and two decimals; no sign.
+  // "n5.2" holds two whole digits and two decimals; no sign. Each refused
+  // key is pressed after the user heard the one before.
   window_.select(2);
-  vs_.type("123").type(".456").type("-").key(kEnterKey);
+  vs_.type("123").pause().type(".456").pause().type("-").pause().key(kEnterKey);
   EXPECT_EQ(window_.accept(), 2);
   EXPECT_EQ(rate_.scaled(), 1245);
   EXPECT_EQ(vs_.bells(), 3);
+}
+
+TEST_F(WindowAccept, ARefusedKeyDropsTheKeysTypedAheadAfterIt) {
+  // A paste: the "x" is refused, and the rest of it never reaches the
+  // field nor completes it; the field shows what it took.
+  window_.select(2);
+  vs_.paste("12x34\t5\r").then([&] {
+    EXPECT_EQ(vs_.bells(), 1);
+    EXPECT_EQ(rate_.scaled(), 525);
+  });
+  vs_.key(kEnterKey);
+  EXPECT_EQ(window_.accept(), 2);
+  EXPECT_EQ(rate_.scaled(), 1200);
+  EXPECT_TRUE(vs_.script_done());
 }
 
 TEST_F(WindowAccept, AValueTheVariableCannotHoldKeepsTheFocus) {

@@ -107,6 +107,13 @@ tmux_keys() {
   done
 }
 
+# tmux_paste TEXT: sends TEXT's bytes at once, as a paste arrives (a tab is
+# Tab, a carriage return Enter).
+tmux_paste() {
+  tmux -L "$E2E_SOCKET" send-keys -t e2e -l -- "$1"
+  sleep 0.15
+}
+
 # The process id of the program in the pane (empty once it has ended).
 tmux_program_pid() {
   local pid
