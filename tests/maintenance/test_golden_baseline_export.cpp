@@ -80,7 +80,7 @@ TEST_F(GoldenBaselineExport, CpiViewAndTheRefusalWindow) {
 TEST_F(GoldenBaselineExport, ConversionUnderWay) {
   BaselineChoice.assign_cut("S");
   const auto values_then_change = [](platform::VirtualScreen& screen) {
-    screen.type("100").key(kEnterKey).type("200").key(alt_key('C')).key(kEnterKey);
+    screen.type("100").key(kEnterKey).type("200").key(alt_key('C')).pause().key(kEnterKey);
   };
   // 6 of 12 months converted: 25 cells.
   CatchBar("▓", 25, values_then_change, ChangeBaseIndex, "change_base_index_converting");
