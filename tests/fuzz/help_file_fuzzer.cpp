@@ -45,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const auto topic = platform::read_help_topic(path, help_id);
   if (topic) {
-    for (const std::string& line : *topic) Require(line.find('\n') == std::string::npos);
+    Require(topic->heading.find('\n') == std::string::npos);
+    for (const std::string& line : topic->lines) Require(line.find('\n') == std::string::npos);
   }
 
   platform::VirtualScreen screen;
