@@ -24,13 +24,7 @@ void ShowSaying(platform::Window& welcome, WelcomeSaying& saying) {
 }
 
 void SetAllFieldsEnabled(platform::Window& window, bool enabled) {
-  for (int field = 1; field <= window.field_count(); ++field) {
-    if (enabled) {
-      window.enable(field);
-    } else {
-      window.disable(field);
-    }
-  }
+  for (int field = 1; field <= window.field_count(); ++field) window.set_enabled(field, enabled);
 }
 
 }  // namespace

@@ -6,8 +6,6 @@
 
 #include "charts/chart_axis.h"
 #include "charts/chart_globals.h"
-#include "frame/file_guard.h"
-#include "frame/records.h"
 #include "platform/fixed_string.h"
 #include "platform/picture.h"
 #include "platform/screen.h"
@@ -104,15 +102,7 @@ void DrawChangeCompareTurn(ChangeChartFigures& figures, platform::Window& window
 void DrawChangeCompareChart() {
   ChangeChartFigures figures;
   platform::Window window(ChangeChartWindow(figures));
-  OpenFileChecked(DravData);  // opened by the preparation: this only confirms it
-  window.open();
-  window.display();
-  for (;;) {
-    DrawChangeCompareTurn(figures, window);
-    const int field = window.accept();
-    if (field == ChangeChartField::kExit || platform::interrupt_requested()) break;
-  }
-  window.close();
+  RunChartWindow(window, ChangeChartField::kExit, [&] { DrawChangeCompareTurn(figures, window); });
 }
 
 }  // namespace drav

@@ -5,8 +5,6 @@
 
 #include "charts/chart_axis.h"
 #include "charts/chart_globals.h"
-#include "frame/file_guard.h"
-#include "frame/records.h"
 #include "platform/screen.h"
 
 namespace drav {
@@ -109,15 +107,8 @@ void DrawOneVersusAnotherTurn(OneVersusAnotherFigures& figures, platform::Window
 void DrawOneVersusAnotherChart() {
   OneVersusAnotherFigures figures;
   platform::Window window(OneVersusAnotherWindow(figures));
-  OpenFileChecked(DravData);
-  window.open();
-  window.display();
-  for (;;) {
-    DrawOneVersusAnotherTurn(figures, window);
-    const int field = window.accept();
-    if (field == OneVersusAnotherField::kExit || platform::interrupt_requested()) break;
-  }
-  window.close();
+  RunChartWindow(window, OneVersusAnotherField::kExit,
+                 [&] { DrawOneVersusAnotherTurn(figures, window); });
 }
 
 }  // namespace drav

@@ -213,15 +213,7 @@ void DrawTimeChartTurn(TimeChartFigures& figures, platform::Window& window) {
 void DrawTimeChart() {
   TimeChartFigures figures;
   platform::Window window(TimeChartWindow(figures));
-  OpenFileChecked(DravData);
-  window.open();
-  window.display();
-  for (;;) {
-    DrawTimeChartTurn(figures, window);
-    const int field = window.accept();
-    if (field == TimeChartField::kExit || platform::interrupt_requested()) break;
-  }
-  window.close();
+  RunChartWindow(window, TimeChartField::kExit, [&] { DrawTimeChartTurn(figures, window); });
 }
 
 }  // namespace drav

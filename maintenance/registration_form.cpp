@@ -41,13 +41,7 @@ void DateAndPriceTheOrder() {
 }
 
 void SetEnabled(platform::Window& order, std::initializer_list<int> fields, bool enabled) {
-  for (const int field : fields) {
-    if (enabled) {
-      order.enable(field);
-    } else {
-      order.disable(field);
-    }
-  }
+  for (const int field : fields) order.set_enabled(field, enabled);
 }
 
 }  // namespace

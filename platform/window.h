@@ -204,6 +204,7 @@ class Window {
 
   void enable(int field);
   void disable(int field);
+  void set_enabled(int field, bool enabled) { enabled ? enable(field) : disable(field); }
   bool enabled(int field) const;
 
   // Moves the focus to `field` (0: no field is selected). A field that
