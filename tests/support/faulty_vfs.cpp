@@ -215,11 +215,13 @@ FaultyVfs::~FaultyVfs() {
   delete shim;
 }
 
-void FaultyVfs::arm(VfsOperation op, int after, int error) {
+void FaultyVfs::arm(VfsOperation op, int after, int error, int times, int system_errno) {
   armed_ = true;
   armed_op_ = op;
   remaining_ = after;
+  times_ = times;
   error_ = error;
+  errno_ = system_errno != 0 ? system_errno : (error & 0xFF) == SQLITE_FULL ? ENOSPC : EIO;
 }
 
 void FaultyVfs::disarm() { armed_ = false; }
@@ -236,10 +238,11 @@ bool FaultyVfs::Fails(VfsOperation op, int* error) {
     --remaining_;
     return false;
   }
+  if (times_ == 0) return false;
+  if (times_ > 0) --times_;
   ++failures_;
   *error = error_;
-  // As a failing system call leaves it, for sqlite3_system_errno.
-  errno = (error_ & 0xFF) == SQLITE_FULL ? ENOSPC : EIO;
+  errno = errno_;  // as a failing system call leaves it, for sqlite3_system_errno
   return true;
 }
 

@@ -33,9 +33,13 @@ class FaultyVfs {
 
   // From now on, `after` more operations of kind `op` succeed; every later
   // one fails with `error` (an SQLite result code such as SQLITE_IOERR_WRITE,
-  // SQLITE_FULL, SQLITE_IOERR_FSYNC or SQLITE_CANTOPEN) until disarm().
-  // One kind is armed at a time; arming again replaces it.
-  void arm(VfsOperation op, int after, int error);
+  // SQLITE_FULL, SQLITE_IOERR_FSYNC or SQLITE_CANTOPEN) until disarm(), or
+  // only the next `times` of them (a passing fault). The failing call leaves
+  // errno at `system_errno` (0: ENOSPC for SQLITE_FULL, else EIO), as the
+  // system call behind it would. One kind is armed at a time; arming again
+  // replaces it.
+  static constexpr int kUntilDisarmed = -1;
+  void arm(VfsOperation op, int after, int error, int times = kUntilDisarmed, int system_errno = 0);
   void disarm();
 
   // Operations of kind `op` attempted since construction (or reset_counts),
@@ -57,8 +61,10 @@ class FaultyVfs {
   int failures_ = 0;
   bool armed_ = false;
   VfsOperation armed_op_ = VfsOperation::kWrite;
-  int remaining_ = 0;  // operations of the armed kind still to succeed
+  int remaining_ = 0;           // operations of the armed kind still to succeed
+  int times_ = kUntilDisarmed;  // failures still to give after those
   int error_ = 0;
+  int errno_ = 0;
 };
 
 }  // namespace drav_test
