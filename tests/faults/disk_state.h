@@ -58,14 +58,15 @@ struct DiskState {
   bool keys_agree = true;  // every key column equals the field it indexes
 };
 
-// Reads `declaration`'s file (in the current directory) through a connection
-// of its own. A journal left by a killed writer is rolled back first, as any
-// later open does.
-inline DiskState ReadDisk(const platform::RecordDeclaration& declaration) {
+// Reads `declaration`'s file (in the current directory), or the copy of it
+// at `path`, through a connection of its own. A journal left by a killed
+// writer is rolled back first, as any later open does.
+inline DiskState ReadDisk(const platform::RecordDeclaration& declaration,
+                          const std::string& path = "") {
   DiskState state;
   sqlite3* db = nullptr;
-  if (sqlite3_open_v2(declaration.file_name.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) !=
-      SQLITE_OK) {
+  const std::string& file = path.empty() ? declaration.file_name : path;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
     state.integrity = std::string("cannot open: ") + sqlite3_errmsg(db);
     sqlite3_close(db);
     return state;

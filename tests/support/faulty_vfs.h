@@ -2,8 +2,10 @@
 // keyed files do when the disk fails them. While a FaultyVfs lives it is
 // SQLite's default VFS, so every database opened from then on (the keyed
 // files open theirs through the default) goes through it; it forwards every
-// call to the VFS that was the default before, and counts the opens, writes
-// and syncs of every file (databases and their journals alike).
+// call to the VFS that was the default before, and counts the opens, writes,
+// syncs, truncations and deletions of every file (databases and their
+// journals alike). It can also end the process by SIGKILL at a chosen call,
+// for tests of a writer killed in the middle.
 //
 //   drav_test::FaultyVfs vfs;               // before the file is opened
 //   ASSERT_EQ(DravData.open(), 0);
@@ -22,7 +24,7 @@ struct sqlite3_vfs;
 
 namespace drav_test {
 
-enum class VfsOperation { kOpen, kWrite, kSync };
+enum class VfsOperation { kOpen, kWrite, kSync, kTruncate, kDelete };
 
 class FaultyVfs {
  public:
@@ -42,6 +44,10 @@ class FaultyVfs {
   void arm(VfsOperation op, int after, int error, int times = kUntilDisarmed, int system_errno = 0);
   void disarm();
 
+  // The process kills itself with SIGKILL at the call of kind `op` that
+  // comes after `after` more, before that call is made.
+  void arm_kill(VfsOperation op, int after);
+
   // Operations of kind `op` attempted since construction (or reset_counts),
   // failed ones included, and how many were failed.
   int count(VfsOperation op) const { return counts_[Index(op)]; }
@@ -57,7 +63,7 @@ class FaultyVfs {
   static std::size_t Index(VfsOperation op) { return static_cast<std::size_t>(op); }
 
   sqlite3_vfs* vfs_;  // ours, registered
-  std::array<int, 3> counts_{};
+  std::array<int, 5> counts_{};
   int failures_ = 0;
   bool armed_ = false;
   VfsOperation armed_op_ = VfsOperation::kWrite;
@@ -65,6 +71,9 @@ class FaultyVfs {
   int times_ = kUntilDisarmed;  // failures still to give after those
   int error_ = 0;
   int errno_ = 0;
+  bool kill_armed_ = false;
+  VfsOperation kill_op_ = VfsOperation::kWrite;
+  int kill_remaining_ = 0;
 };
 
 }  // namespace drav_test
