@@ -5,7 +5,7 @@
 # corner and works. A storm of resizes in the monthly list and then in its
 # form for a new month, ending at 80x25, leaves the screen as it was, and
 # the form then stores the month typed. The terminal's modes are restored at
-# the end.
+# the end. With DRAV_LONG_TESTS set, each storm is ten times as long.
 # Usage: terminal_sizes.sh PATH-TO-DRAV BUILD-DIR
 set -euo pipefail
 DRAV="$1"
@@ -27,11 +27,15 @@ notice_shown() {
   grep -qF "needs an 80x25 terminal" <<<"$shown" && grep -qF "make this window larger" <<<"$shown"
 }
 # Sizes in turn, as fast as tmux takes them, ending at 80x25.
+storm_rounds=1
+[ -z "${DRAV_LONG_TESTS:-}" ] || storm_rounds=10
 storm() {
-  local size
-  for size in 20x5 200x60 79x24 81x26 120x40 80x24 79x25 30x10 200x60 100x30 \
-    60x20 80x25 20x5 160x50 79x24 80x25 90x28 40x12 200x60 80x25; do
-    tmux_resize "${size%x*}" "${size#*x}"
+  local size round
+  for ((round = 0; round < storm_rounds; round++)); do
+    for size in 20x5 200x60 79x24 81x26 120x40 80x24 79x25 30x10 200x60 100x30 \
+      60x20 80x25 20x5 160x50 79x24 80x25 90x28 40x12 200x60 80x25; do
+      tmux_resize "${size%x*}" "${size#*x}"
+    done
   done
   tmux_resize 80 25
 }
