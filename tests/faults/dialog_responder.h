@@ -2,7 +2,9 @@
 // answers every warning window and message box on the screen with Enter
 // (keeping the screen as it showed the dialog), otherwise plays its script
 // of keys, and once the script is used up presses Esc, which leaves a form
-// through its Cancel and a window through its Exit.
+// through its Cancel and a window through its Exit. A dialog ends the
+// script: what was to be typed after it goes (a user told of a failure
+// leaves, with Esc).
 //
 //   platform::VirtualScreen screen;
 //   DialogResponder responder(screen, {platform::KeyCode('1'), platform::kEnterKey});
@@ -40,6 +42,7 @@ class DialogResponder final : public platform::Input {
     if (++events_ > kEventLimit) throw std::runtime_error("the procedure does not end");
     if (ShowsDialog(screen_.frame())) {
       dialogs_.push_back(screen_.snapshot());
+      script_.clear();
       return platform::InputEvent::Key(platform::kEnterKey);
     }
     if (script_.empty()) return platform::InputEvent::Key(platform::kEscKey);

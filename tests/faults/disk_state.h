@@ -45,10 +45,13 @@ inline void PrintTo(const StoredRecord& r, std::ostream* os) {
   *os << "\"";
 }
 
-// The records' bytes in file order, without their record numbers.
-inline std::vector<std::vector<std::byte>> Contents(const FileState& state) {
-  std::vector<std::vector<std::byte>> contents;
-  for (const StoredRecord& r : state) contents.push_back(r.bytes);
+// The records' bytes in file order, without their record numbers (as
+// strings, which failure messages print readably).
+inline std::vector<std::string> Contents(const FileState& state) {
+  std::vector<std::string> contents;
+  for (const StoredRecord& r : state) {
+    contents.emplace_back(reinterpret_cast<const char*>(r.bytes.data()), r.bytes.size());
+  }
   return contents;
 }
 

@@ -1,15 +1,14 @@
 // The operations that write DRAVDATA, as a user runs them (the program's
-// own windows, keys from a script): a new month and a changed month through
-// the monthly form, and a rebase of the S&P 500 by 2. They work on any
-// DRAVDATA of at least 20 months: where a value is to change, the scripts
-// type 0, which takes the previous value (X - 1's market value, X - 3's CPI
-// and unemployment).
+// own windows, keys from a script): "Add New Data" and "Edit Data" (the
+// monthly list, and its form for a new month or for the newest month), and
+// a rebase of the S&P 500 by 2. They work on any DRAVDATA of at least four
+// months: where a value is to change, the scripts type 0, which takes the
+// previous value (X - 1's market value, X - 3's CPI and unemployment).
 #pragma once
 
 #include <algorithm>
 #include <cstring>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,22 +17,23 @@
 #include "keyed_file_walk.h"
 #include "maintenance/change_base_index.h"
 #include "maintenance/maintenance_globals.h"
-#include "maintenance/monthly_data_form.h"
+#include "maintenance/monthly_data_list.h"
 #include "platform/keys.h"
 #include "storage_walk.h"
 
 namespace drav_test {
 
-// A month after the newest, with X - 2's CPI and unemployment.
-inline KeyedFileOperation AddMonthByForm() {
+// A month after the newest, with X - 2's CPI and unemployment; Esc then
+// leaves the list.
+inline KeyedFileOperation AddMonthFromList() {
   std::vector<platform::KeyCode> script;
   for (int entry = 0; entry < 9; ++entry) TypeEntry(script, "0");
   script.push_back(platform::alt_key('O'));
+  script.push_back(platform::kEscKey);
   return {script,
           [] {
-            drav::DravData.clear();
-            platform::set_last_key_code(platform::kInsKey);
-            drav::UpdateMonthlyData();
+            platform::push_key(platform::kInsKey);  // as the menu item does
+            drav::BrowseMonthlyData();
           },
           [](std::span<const std::byte> bytes) {
             drav::MonthlyRecord month{};
@@ -43,22 +43,14 @@ inline KeyedFileOperation AddMonthByForm() {
           true};
 }
 
-// Month 20's S&P 500 and month 18's CPI: X and X - 2 written together.
-inline KeyedFileOperation ChangeMonthByForm() {
-  std::vector<platform::KeyCode> script;
+// The newest month (the list's top row) with its S&P 500, and X - 2's CPI:
+// X and X - 2 written together; Esc then leaves the list.
+inline KeyedFileOperation ChangeNewestMonthFromList() {
+  std::vector<platform::KeyCode> script = {platform::kEnterKey};
   for (const char* entry : {"0", "", "", "", "", "", "", "0", ""}) TypeEntry(script, entry);
   script.push_back(platform::alt_key('O'));
-  return {script,
-          [] {
-            drav::DravData.clear();
-            drav::Dra.NUMBER = 20;
-            if (drav::DravData.get_key(drav::DraKNumber) != 0) {
-              throw std::runtime_error("no month 20 to change");
-            }
-            platform::set_last_key_code(platform::kEnterKey);
-            drav::UpdateMonthlyData();
-          },
-          nullptr, false};
+  script.push_back(platform::kEscKey);
+  return {script, [] { drav::BrowseMonthlyData(); }, nullptr, false};
 }
 
 // OLD 100, NEW 200, Change Index; Enter acknowledges the closing message.

@@ -1,8 +1,9 @@
 // A writer of DRAVDATA killed by SIGKILL in the middle. A child process
-// adds a month and changes one through the monthly form, then rebases the
-// S&P 500 by 2, and dies at one of the storage calls of that sequence:
-// every open, write, sync, truncation and deletion in turn (the long
-// variants do so on the shipped file, and also kill it at random moments).
+// adds a month and changes the newest through the monthly list and its
+// form, then rebases the S&P 500 by 2, and dies at one of the storage calls
+// of that sequence: every open, write, sync, truncation and deletion in turn
+// (the long variants do so on the shipped file, and also kill it at random
+// moments).
 // Afterwards the file passes SQLite's integrity check, its keys agree with
 // its records, and it holds the state before or after one of the three
 // operations, or the new month as priming added it, which the program's
@@ -169,9 +170,9 @@ class KillDuringWrite : public testing::Test {
 
   drav_test::TempFolder folder_{true};
   drav_test::FaultyVfs vfs_;
-  const std::vector<drav_test::KeyedFileOperation> sequence_ = {drav_test::AddMonthByForm(),
-                                                                drav_test::ChangeMonthByForm(),
-                                                                drav_test::DoubleSp500ByRebase()};
+  const std::vector<drav_test::KeyedFileOperation> sequence_ = {
+      drav_test::AddMonthFromList(), drav_test::ChangeNewestMonthFromList(),
+      drav_test::DoubleSp500ByRebase()};
   std::vector<FileState> states_;  // before the sequence, and after each operation
   std::vector<int> calls_;         // of the sequence, by kKillCalls
   int primed_kills_ = 0;           // kills that left the new month as priming added it

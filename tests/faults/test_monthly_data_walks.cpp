@@ -1,9 +1,10 @@
 // Storage faults walked over the operations that write DRAVDATA: a new
-// month and a changed month through the monthly form (priming, then the
-// two-month write of X and X - 2) and a rebase of the S&P 500. Every failure
-// is reported with its text, DRAVDATA keeps its previous records (read
-// through the open file, then on disk with SQLite's integrity check), and
-// the same operation then succeeds once the fault is gone.
+// month and a changed month through the monthly list and its form (priming,
+// then the two-month write of X and X - 2, then the list read again) and a
+// rebase of the S&P 500. Every failure is reported with its text, DRAVDATA
+// keeps its previous records (read through the open file, then on disk with
+// SQLite's integrity check), and the same operation then succeeds once the
+// fault is gone.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -51,11 +52,11 @@ class MonthlyDataWalk : public testing::Test {
 };
 
 TEST_F(MonthlyDataWalk, NewMonth) {
-  RecordProperty("faults", walk_.Walk(drav_test::AddMonthByForm()));
+  RecordProperty("faults", walk_.Walk(drav_test::AddMonthFromList()));
 }
 
 TEST_F(MonthlyDataWalk, ChangedMonthAndItsLagMonth) {
-  RecordProperty("faults", walk_.Walk(drav_test::ChangeMonthByForm()));
+  RecordProperty("faults", walk_.Walk(drav_test::ChangeNewestMonthFromList()));
 }
 
 TEST_F(MonthlyDataWalk, Sp500Rebase) {

@@ -1,5 +1,6 @@
-// Storage faults walked over the record form protocol on a file of single
-// records: a new saying (priming, then its PUT) and a changed saying.
+// Storage faults walked over the record list and form protocol on a file of
+// single records: a new saying (priming, then its PUT) and a changed saying,
+// each from the sayings list.
 //
 // A lasting fault can keep Cancel from removing the blank saying that
 // priming added: the form reports it and the saying stays (nothing could
@@ -16,7 +17,7 @@
 #include "frame/globals.h"
 #include "frame/records.h"
 #include "keyed_file_walk.h"
-#include "maintenance/saying_form.h"
+#include "maintenance/sayings_list.h"
 #include "platform/keys.h"
 #include "storage_walk.h"
 #include "support/temp_folder.h"
@@ -51,10 +52,12 @@ class SayingFormWalk : public testing::Test {
     }
   }
 
-  // The first line typed, then Enter, which presses Ok.
-  static std::vector<platform::KeyCode> Typing(const std::string& line) {
-    std::vector<platform::KeyCode> script;
+  // In the list: `key` (Ins adds, Enter changes the top row, saying 1),
+  // the first line typed, Enter for Ok, then Esc leaves the list.
+  static std::vector<platform::KeyCode> Typing(platform::KeyCode key, const std::string& line) {
+    std::vector<platform::KeyCode> script = {key};
     drav_test::TypeEntry(script, line);
+    script.push_back(platform::kEscKey);
     return script;
   }
 
@@ -65,11 +68,8 @@ class SayingFormWalk : public testing::Test {
 };
 
 TEST_F(SayingFormWalk, NewSaying) {
-  const Operation add{Typing("Patience is the companion of wisdom."),
-                      [] {
-                        platform::set_last_key_code(platform::kInsKey);
-                        UpdateSaying();
-                      },
+  const Operation add{Typing(platform::kInsKey, "Patience is the companion of wisdom."),
+                      BrowseSayings,
                       [](std::span<const std::byte> bytes) {
                         SayingRecord saying{};
                         std::memcpy(&saying, bytes.data(), std::min(bytes.size(), sizeof saying));
@@ -80,15 +80,7 @@ TEST_F(SayingFormWalk, NewSaying) {
 }
 
 TEST_F(SayingFormWalk, ChangedSaying) {
-  const Operation change{Typing("Changed"),
-                         [] {
-                           Sayings.clear();
-                           Say.NUMBER = 3;
-                           ASSERT_EQ(Sayings.get_key(SayKNumber), 0);
-                           platform::set_last_key_code(platform::kEnterKey);
-                           UpdateSaying();
-                         },
-                         nullptr, false};
+  const Operation change{Typing(platform::kEnterKey, "Changed"), BrowseSayings, nullptr, false};
   RecordProperty("faults", walk_.Walk(change));
 }
 
