@@ -21,6 +21,17 @@ months="$("$BUILD/tests/dump_monthly_file" "$data" | wc -l)"
 screen_80x25() { tmux_screen | head -25 | LC_ALL=C.UTF-8 sed -E 's/^(.{80}).*/\1/; s/ *$//'; }
 beyond_80x25() { { tmux_screen | LC_ALL=C.UTF-8 sed -E 's/^.{0,80}//'; tmux_screen | sed -n '26,$p'; } | tr -d ' \n'; }
 screen_is() { [ "$(screen_80x25)" = "$1" ]; }
+# The screen once it has stopped changing (two looks 0.2 s apart agree).
+settled_screen() {
+  local last="" now
+  now="$(screen_80x25)"
+  while [ "$now" != "$last" ]; do
+    last="$now"
+    sleep 0.2
+    now="$(screen_80x25)"
+  done
+  printf '%s\n' "$now"
+}
 notice_shown() {
   local shown
   shown="$(tmux_screen | tr '\n' ' ' | tr -s ' ')"
@@ -44,8 +55,7 @@ tmux_start "$DRAV" --data "$data"
 tmux_wait_menu
 tmux_keys M-d M-e
 tmux_wait_for "Unemp" 10 || fail "Edit Data did not open the list"
-sleep 0.3
-list="$(screen_80x25)"
+list="$(settled_screen)"
 
 for size in 20x5 79x24; do
   tmux_resize "${size%x*}" "${size#*x}"
@@ -63,16 +73,15 @@ tmux_resize 80 25
 tmux_keys Escape
 tmux_keys M-d M-e
 tmux_wait_for "Unemp" 10 || fail "Edit Data did not open the list again"
-sleep 0.3
-list="$(screen_80x25)"
+list="$(settled_screen)"
 storm
 e2e_wait_until 10 screen_is "$list" || fail "the list is not as it was after the storm"
 
 tmux_keys IC
 tmux_wait_for "Record will be added" 10 || fail "Ins did not open the form for a new month"
 tmux_keys 7 5 0 0 Enter
-sleep 0.3
-form="$(screen_80x25)"
+tmux_wait_for "7500.00" 5 || fail "the S&P 500 typed does not show"
+form="$(settled_screen)"
 storm
 e2e_wait_until 10 screen_is "$form" || fail "the form is not as it was after the storm"
 # The rest of the entries 0: the values of the month before.
