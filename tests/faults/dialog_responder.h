@@ -17,7 +17,9 @@
 // (the responder throws).
 #pragma once
 
+#include <chrono>
 #include <deque>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -52,15 +54,6 @@ class DialogResponder final : public platform::Input {
   }
 
   const std::vector<std::string>& dialogs() const { return dialogs_; }
-  bool script_done() const { return script_.empty(); }
-
-  // True when some dialog answered shows `text`.
-  bool Reported(const std::string& text) const {
-    for (const std::string& shown : dialogs_) {
-      if (shown.find(text) != std::string::npos) return true;
-    }
-    return false;
-  }
 
   // The warning window (its bottom edge) or the message box (its red top
   // edge, 51 columns wide).

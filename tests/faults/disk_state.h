@@ -5,13 +5,11 @@
 // the file whole, and which state it left.
 #pragma once
 
-#include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>

@@ -56,11 +56,6 @@ inline constexpr std::array<Call, 3> kCalls = {Call::kOpen, Call::kWrite, Call::
 struct CallCounts {
   std::array<int, 3> keyed{};
   std::array<int, 3> text{};
-  int total() const {
-    int n = 0;
-    for (int i = 0; i < 3; ++i) n += keyed[i] + text[i];
-    return n;
-  }
 };
 
 struct StorageFault {
