@@ -1,16 +1,17 @@
 # Front for CMake: `make run` builds the program alone (with its shipped data)
-# and starts it, `make test` builds and runs every test, `make bench` runs the benchmarks, `make sanitize` builds
-# with the address and undefined-behaviour sanitizers in build-asan and runs
-# every test there (the end-to-end tests run the sanitized program), `make
-# fuzz` builds the libFuzzer targets with clang in build-fuzz and runs each
-# for FUZZ_SECONDS, `make format` lays the sources out by the checked-in
-# .clang-format.
+# and starts it, `make test` builds and runs every test, `make test-long` runs
+# the long variants of the fault, signal and terminal-size tests, `make bench`
+# runs the benchmarks, `make sanitize` builds with the address and
+# undefined-behaviour sanitizers in build-asan and runs every test there (the
+# end-to-end tests run the sanitized program), `make fuzz` builds the
+# libFuzzer targets with clang in build-fuzz and runs each for FUZZ_SECONDS,
+# `make format` lays the sources out by the checked-in .clang-format.
 BUILD ?= build
 JOBS  ?= $(shell nproc 2>/dev/null || echo 4)
 
 FUZZ_SECONDS ?= 30
 
-.PHONY: all build run test bench sanitize fuzz format clean
+.PHONY: all build run test test-long bench sanitize fuzz format clean
 
 all: build
 
@@ -26,6 +27,9 @@ run: $(BUILD)/CMakeCache.txt
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+test-long: build
+	cd $(BUILD) && DRAV_LONG_TESTS=1 ctest --output-on-failure -j $(JOBS) -L long
 
 bench: build
 	$(BUILD)/bench/drav_bench

@@ -93,7 +93,11 @@ void ViewReportFile() {
   preview.clear();
   preview.set_file_name(name);
   static_cast<void>(preview.open(platform::kModeDenyWrite));  // tested by ReportFileError
-  if (ReportFileError("Cannot Locate Selected File")) return;
+  if (ReportFileError("Cannot Locate Selected File")) {
+    // Nor is a preview kept that cannot be shown (when it is there at all).
+    static_cast<void>(preview.remove());
+    return;
+  }
 
   if (preview.bytes() > kLargePreviewBytes) {
     WarningLines.Set("This is a large file and may take a while",

@@ -4,7 +4,8 @@
 // screen. Done closes it; Print runs the report procedure again (ReportKind:
 // the forecast or the trading history), which then prints to the report
 // destination. Either way the preview file is deleted when the viewer
-// closes. A blank OutputDevice shows nothing.
+// closes, and so is one that cannot be opened (after the file-error box). A
+// blank OutputDevice shows nothing.
 #pragma once
 
 #include <cstdint>

@@ -8,6 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/ncurses_terminal.h"
 #include "platform/screen.h"
@@ -34,6 +37,33 @@ void write_raw(const char* s) {
 
 void restore_at_exit() {
   if (g_terminal) g_terminal->stop();
+}
+
+// The words of `text` in lines of at most `width` characters (a longer word
+// is cut across lines).
+std::vector<std::string> wrap_words(std::string_view text, std::size_t width) {
+  std::vector<std::string> lines(1);
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find(' ', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view word = text.substr(start, end - start);
+    start = end + 1;
+    if (word.empty()) continue;
+    std::string& line = lines.back();
+    if (!line.empty() && line.size() + 1 + word.size() <= width) {
+      line += ' ';
+      line += word;
+      continue;
+    }
+    if (!line.empty()) lines.emplace_back();
+    for (; word.size() > width; word.remove_prefix(width)) {
+      lines.back() = std::string(word.substr(0, width));
+      lines.emplace_back();
+    }
+    lines.back() = std::string(word);
+  }
+  return lines;
 }
 
 }  // namespace
@@ -115,8 +145,13 @@ bool TerminalScreen::large_enough() const { return LINES >= kScreenRows && COLS 
 void TerminalScreen::show_size_notice() {
   erase();
   attrset(A_NORMAL);
-  mvaddstr(0, 0, "This program needs an 80x25 terminal.");
-  if (LINES > 1) mvaddstr(1, 0, "Please make this window larger.");
+  // Word by word, so that the size needed shows in a narrow window too.
+  const std::vector<std::string> lines =
+      wrap_words("This program needs an 80x25 terminal. Please make this window larger.",
+                 static_cast<std::size_t>(COLS > 0 ? COLS : 1));
+  for (int row = 0; row < LINES && row < static_cast<int>(lines.size()); ++row) {
+    mvaddnstr(row, 0, lines[static_cast<std::size_t>(row)].c_str(), COLS);
+  }
   curs_set(0);
   refresh();
 }

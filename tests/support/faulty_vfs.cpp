@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <csignal>
 #include <stdexcept>
 
 namespace drav_test {
@@ -39,6 +40,8 @@ int Write(sqlite3_file* f, const void* data, int amount, sqlite3_int64 offset) {
   return RealMethods(f).xWrite(Real(f), data, amount, offset);
 }
 int Truncate(sqlite3_file* f, sqlite3_int64 size) {
+  int error = 0;
+  if (FileOf(f).owner->Fails(VfsOperation::kTruncate, &error)) return error;
   return RealMethods(f).xTruncate(Real(f), size);
 }
 int Sync(sqlite3_file* f, int flags) {
@@ -126,6 +129,8 @@ int Open(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* file, int flags,
   return rc;
 }
 int Delete(sqlite3_vfs* vfs, const char* name, int sync_dir) {
+  int error = 0;
+  if (ShimOf(vfs).owner->Fails(VfsOperation::kDelete, &error)) return error;
   sqlite3_vfs* real = ShimOf(vfs).real;
   return real->xDelete(real, name, sync_dir);
 }
@@ -215,14 +220,25 @@ FaultyVfs::~FaultyVfs() {
   delete shim;
 }
 
-void FaultyVfs::arm(VfsOperation op, int after, int error) {
+void FaultyVfs::arm(VfsOperation op, int after, int error, int times, int system_errno) {
   armed_ = true;
   armed_op_ = op;
   remaining_ = after;
+  times_ = times;
   error_ = error;
+  errno_ = system_errno != 0 ? system_errno : (error & 0xFF) == SQLITE_FULL ? ENOSPC : EIO;
 }
 
-void FaultyVfs::disarm() { armed_ = false; }
+void FaultyVfs::disarm() {
+  armed_ = false;
+  kill_armed_ = false;
+}
+
+void FaultyVfs::arm_kill(VfsOperation op, int after) {
+  kill_armed_ = true;
+  kill_op_ = op;
+  kill_remaining_ = after;
+}
 
 void FaultyVfs::reset_counts() {
   counts_ = {};
@@ -231,15 +247,17 @@ void FaultyVfs::reset_counts() {
 
 bool FaultyVfs::Fails(VfsOperation op, int* error) {
   ++counts_[Index(op)];
+  if (kill_armed_ && op == kill_op_ && kill_remaining_-- == 0) ::raise(SIGKILL);
   if (!armed_ || op != armed_op_) return false;
   if (remaining_ > 0) {
     --remaining_;
     return false;
   }
+  if (times_ == 0) return false;
+  if (times_ > 0) --times_;
   ++failures_;
   *error = error_;
-  // As a failing system call leaves it, for sqlite3_system_errno.
-  errno = (error_ & 0xFF) == SQLITE_FULL ? ENOSPC : EIO;
+  errno = errno_;  // as a failing system call leaves it, for sqlite3_system_errno
   return true;
 }
 

@@ -25,6 +25,8 @@ E2E_SOCKET="drav-e2e-$$"
 E2E_DIR="$(mktemp -d)"
 E2E_STATUS_FILE="$E2E_DIR/exit-status"
 E2E_PID_FILE="$E2E_DIR/program-pid"
+E2E_STTY_BEFORE="$E2E_DIR/stty-before"
+E2E_STTY_AFTER="$E2E_DIR/stty-after"
 E2E_HOME="$E2E_DIR/home"
 
 e2e_cleanup() {
@@ -44,7 +46,9 @@ fail() {
 
 # tmux_start CMD ARGS...: starts CMD in an 80x25 pane of a private server.
 # Its exit status is written to $E2E_STATUS_FILE when it ends; the pane
-# stays, so the last screen can still be read.
+# stays, so the last screen can still be read. The shell of the pane notes
+# the terminal's modes (stty -g) before CMD starts and after it has ended
+# (tmux_expect_terminal_restored compares them).
 tmux_start() {
   command -v tmux >/dev/null || fail "tmux is not installed"
   local quoted
@@ -55,13 +59,13 @@ tmux_start() {
   local size
   size="$(tmux -L "$E2E_SOCKET" display -p '#{pane_width}x#{pane_height}')"
   [ "$size" = "80x25" ] || fail "the tmux pane is $size, not 80x25"
-  rm -f "$E2E_STATUS_FILE" "$E2E_PID_FILE"
+  rm -f "$E2E_STATUS_FILE" "$E2E_PID_FILE" "$E2E_STTY_BEFORE" "$E2E_STTY_AFTER"
   # The inner shell notes its process id and becomes the program (exec), so
   # the id is the program's.
   local inner
   inner="echo \$\$ > $(printf '%q' "$E2E_PID_FILE"); exec env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=screen-256color $quoted"
   tmux -L "$E2E_SOCKET" respawn-pane -k -t e2e \
-    "sh -c $(printf '%q' "$inner"); echo \$? > $(printf '%q' "$E2E_STATUS_FILE")"
+    "stty -g > $(printf '%q' "$E2E_STTY_BEFORE"); sh -c $(printf '%q' "$inner"); echo \$? > $(printf '%q' "$E2E_STATUS_FILE"); stty -g > $(printf '%q' "$E2E_STTY_AFTER")"
 }
 
 # tmux_start_home CMD ARGS...: tmux_start with HOME and XDG_DATA_HOME in the
@@ -215,4 +219,17 @@ tmux_quit() {
   if ! tmux_wait_for "OK to Quit?" 2; then tmux_keys Escape; fi
   tmux_wait_for "OK to Quit?" 5 || fail "Esc did not open the Quit menu"
   tmux_confirm_quit
+}
+
+# Fails unless the program, now ended, left the terminal's modes (stty -g)
+# as they were before it started.
+tmux_expect_terminal_restored() {
+  [ -s "$E2E_STTY_BEFORE" ] && [ -s "$E2E_STTY_AFTER" ] || fail "the terminal's modes were not noted"
+  cmp -s "$E2E_STTY_BEFORE" "$E2E_STTY_AFTER" ||
+    fail "the terminal's modes changed: $(cat "$E2E_STTY_BEFORE") became $(cat "$E2E_STTY_AFTER")"
+}
+
+# tmux_resize COLUMNS ROWS: makes the pane that size.
+tmux_resize() {
+  tmux -L "$E2E_SOCKET" resize-window -t e2e -x "$1" -y "$2"
 }
