@@ -50,11 +50,8 @@ tmux_end_by_signal TERM
 tmux_stop
 tmux_start "$DRAV" --data "$data"
 tmux_wait_menu
-tmux_keys M-d M-e
-tmux_wait_for "Unemp" 10 || fail "Edit Data did not open the list"
-grep -q '^ 739│2026│Jul│7500.00' <<<"$(tmux_screen | sed -n '4p')" ||
-  fail "July 2026 is not the newest month after the restart: $(tmux_screen | sed -n '4p')"
-tmux_keys Escape
-tmux_wait_for "Data Entry" 5 || fail "Exit did not return to the menu"
+top="$(tmux_monthly_list_rows 4 4)"
+grep -q '^ 739│2026│Jul│7500.00' <<<"$top" ||
+  fail "July 2026 is not the newest month after the restart: $top"
 tmux_quit
 echo "add_month: ok"

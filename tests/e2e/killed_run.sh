@@ -31,13 +31,9 @@ kill_program
 
 tmux_start "$DRAV" --data "$data"
 tmux_wait_menu
-tmux_keys M-d M-e
-tmux_wait_for "Unemp" 10 || fail "Edit Data did not open the list"
-top="$(tmux_screen | sed -n '4p')"
+top="$(tmux_monthly_list_rows 4 4)"
 grep -q '^ 738│2026│Jun│' <<<"$top" || fail "June 2026 is not the newest month: $top"
-tmux_keys Escape
-tmux_wait_for "Data Entry" 5 || fail "Exit did not return to the menu"
-tmux_keys Escape M-f
+tmux_keys M-f
 tmux_wait_for "Current Forecast" 5 || fail "no Forecasts menu"
 tmux_keys M-c
 tmux_wait_for 'Viewing: RPT00001.$$$' 20 || fail "no report viewer"

@@ -11,19 +11,9 @@ source "$(dirname "$0")/lib/tmux.sh"
 data="$E2E_DIR/data"
 e2e_shipped_data "$data" "$BUILD"
 
-# The list's rows (screen rows 4 to 20, newest month first).
-list_rows() {
-  tmux_keys M-d M-e
-  tmux_wait_for "Unemp" 10 || fail "Edit Data did not open the list"
-  tmux_screen | sed -n '4,20p'
-  tmux_keys Escape
-  tmux_wait_for "Data Entry" 5 || fail "Exit did not return to the menu"
-  tmux_keys Escape
-}
-
 tmux_start "$DRAV" --data "$data"
 tmux_wait_menu
-before="$(list_rows)"
+before="$(tmux_monthly_list_rows)"
 
 tmux_keys M-d M-b
 tmux_wait_for "Enter the index you wish to change." 10 || fail "the baseline dialog did not open"
@@ -37,7 +27,7 @@ tmux_keys Escape
 tmux_wait_for "Data Entry" 5 || fail "Exit did not return to the menu"
 tmux_keys Escape
 
-after="$(list_rows)"
+after="$(tmux_monthly_list_rows)"
 # Column 11 is the CPI; every other column stays as it was.
 paste -d '\n' <(echo "$before") <(echo "$after") | awk -F'│' '
   NR % 2 == 1 { for (i = 1; i <= NF; i++) was[i] = $i; n = NF; next }

@@ -17,13 +17,8 @@ tmux_start "$DRAV" --data "$data"
 tmux_wait_menu
 
 # The newest months as the list shows them, before the pastes.
-tmux_keys M-d M-e
-tmux_wait_for "Unemp" 10 || fail "Edit Data did not open the list"
-before="$(tmux_screen | sed -n '4,8p')"
+before="$(tmux_monthly_list_rows 4 8)"
 grep -q '^ 738│2026│Jun│' <<<"$before" || fail "June 2026 is not the newest month: $before"
-tmux_keys Escape
-tmux_wait_for "Data Entry" 5 || fail "Exit did not return to the menu"
-tmux_keys Escape
 
 tmux_keys M-d M-a
 tmux_wait_for "Record will be added" 10 || fail "Add New Data did not open the form"

@@ -214,6 +214,19 @@ tmux_confirm_quit() {
 # tmux_quit: quits from the menu bar. The menu may come back with the
 # drop-down of the item just used open: then the first Esc closes it and
 # the next opens the Quit menu.
+# tmux_monthly_list_rows [FIRST [LAST]]: from the menu bar, opens Data Entry,
+# Edit Data, prints the list's screen rows FIRST to LAST (4 to 20: every row;
+# row 4 is the newest month), leaves the list and closes the menu that
+# reopens, so the menu bar is ready again.
+tmux_monthly_list_rows() {
+  tmux_keys M-d M-e
+  tmux_wait_for "Unemp" 10 || fail "Edit Data did not open the list"
+  tmux_screen | sed -n "${1:-4},${2:-20}p"
+  tmux_keys Escape
+  tmux_wait_for "Data Entry" 5 || fail "Exit did not return to the menu"
+  tmux_keys Escape
+}
+
 tmux_quit() {
   tmux_keys Escape
   if ! tmux_wait_for "OK to Quit?" 2; then tmux_keys Escape; fi
